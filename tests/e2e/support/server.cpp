@@ -1,0 +1,159 @@
+#include "e2e/support/server.h"
+#include "e2e/support/clock_ms.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <time.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+std::string SetIniKey(const std::string& ini, const std::string& key, const std::string& value) {
+  std::istringstream in(ini);
+  std::string out, line;
+  bool done = false;
+  const std::string prefix = key + "=";
+  while (std::getline(in, line)) {
+    if (line.compare(0, prefix.size(), prefix) == 0) {
+      if (!done) out += prefix + value + "\n";
+      done = true;
+    } else {
+      out += line + "\n";
+    }
+  }
+  if (!done) out += prefix + value + "\n";
+  return out;
+}
+
+int FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(fd);
+  return ntohs(addr.sin_port);
+}
+
+static bool CanConnect(int port) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(port);
+  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  close(fd);
+  return ok;
+}
+
+Server::Server(const Files& files, bool start) {
+  std::string tmpl = (fs::temp_directory_path() / "velmora-e2e-XXXXXX").string();
+  char* made = mkdtemp(tmpl.data());
+  if (!made) {
+    ADD_FAILURE() << "mkdtemp failed";
+    return;
+  }
+  dir = made;
+  for (const char* sub : {"data/logs", "database/players", "database/objs", "database/areas"})
+    fs::create_directories(fs::path(dir) / sub);
+  for (const auto& [rel, contents] : files) WriteFile(rel, contents);
+  port = FreePort();
+  auto it = files.find("server.ini");
+  if (it != files.end()) WriteFile("server.ini", SetIniKey(it->second, "port", std::to_string(port)));
+  if (start) Start();
+}
+
+Server::~Server() {
+  if (pid > 0) Stop(SIGTERM, 10000);
+  if (pid > 0) Stop(SIGKILL, 5000);
+  if (!dir.empty() && !std::getenv("VELMORA_KEEP_TMP")) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+}
+
+bool Server::Start() {
+  exit_status = -1;
+  pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    int out = open("console.out", O_WRONLY | O_CREAT | O_APPEND, 0644);
+    int in = open("/dev/null", O_RDONLY);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(out, 2);
+    execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  long long deadline = NowMs() + 15000;
+  while (NowMs() < deadline) {
+    if (!Running()) {
+      ADD_FAILURE() << "server exited during start-up, status " << exit_status << "\n" << Console();
+      return false;
+    }
+    if (CanConnect(port)) return true;
+    usleep(20000);
+  }
+  ADD_FAILURE() << "server did not open port " << port;
+  return false;
+}
+
+bool Server::Running() {
+  if (pid <= 0) return false;
+  int status = 0;
+  pid_t r = waitpid(pid, &status, WNOHANG);
+  if (r == 0) return true;
+  if (r == pid) {
+    exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    pid = -1;
+  }
+  return false;
+}
+
+int Server::Stop(int sig, int timeout_ms) {
+  if (pid <= 0) return exit_status;
+  if (sig) kill(pid, sig);
+  long long deadline = NowMs() + timeout_ms;
+  while (Running()) {
+    if (NowMs() >= deadline) return -1;
+    usleep(10000);
+  }
+  return exit_status;
+}
+
+bool Server::Exists(const std::string& rel) const { return fs::exists(Path(rel)); }
+
+std::string Server::ReadFile(const std::string& rel) const {
+  std::ifstream in(Path(rel), std::ios::binary);
+  if (!in) return "";
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Server::WriteFile(const std::string& rel, const std::string& contents) const {
+  fs::path p = fs::path(dir) / rel;
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << contents;
+}
+
+}  // namespace e2e
