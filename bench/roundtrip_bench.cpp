@@ -1,0 +1,362 @@
+// Round trip of an unknown command ("Чего?" and the prompt) of a player in
+// the game, with 1 and with 60 connected clients, against a minimal
+// select-loop server that answers the same bytes, measured in the same run.
+//
+//   build/roundtrip_bench [--benchmark_...]     (velmora is taken from the
+//   same folder, or from $VELMORA_BINARY)
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char* const kCommand = "абырвалг\r\n";
+const char* const kAnswer = "Чего?\r\n\r\n<50/50hp 30/30mana 80/80mv>\r\n";
+const char* const kPromptEnd = "mv>\r\n";
+const int kRoundTrips = 2000;
+
+long long NowNs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+void Die(const std::string& what) {
+  std::fprintf(stderr, "roundtrip_bench: %s\n", what.c_str());
+  std::exit(1);
+}
+
+// ---- a TCP client -------------------------------------------------------
+
+struct Conn {
+  int fd = -1;
+  std::string pending;
+  ~Conn() {
+    if (fd >= 0) close(fd);
+  }
+  bool Open(int port) {
+    for (int tries = 0; tries < 500; tries++) {
+      fd = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in a{};
+      a.sin_family = AF_INET;
+      a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      a.sin_port = htons(port);
+      if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        return true;
+      }
+      close(fd);
+      fd = -1;
+      usleep(20000);
+    }
+    return false;
+  }
+  void Send(const std::string& s) {
+    size_t off = 0;
+    while (off < s.size()) {
+      ssize_t n = send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
+      if (n <= 0) Die("send failed");
+      off += static_cast<size_t>(n);
+    }
+  }
+  // Reads until `needle`; drops everything up to it.
+  void Until(const std::string& needle, int timeout_ms = 5000) {
+    long long deadline = NowNs() + timeout_ms * 1000000LL;
+    for (;;) {
+      size_t at = pending.find(needle);
+      if (at != std::string::npos) {
+        pending.erase(0, at + needle.size());
+        return;
+      }
+      long long left = (deadline - NowNs()) / 1000000;
+      if (left <= 0) Die("timed out waiting for an answer; got: " + pending);
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+      char buf[65536];
+      ssize_t n = recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) Die("connection closed; got: " + pending);
+      pending.append(buf, static_cast<size_t>(n));
+    }
+  }
+  void Drain() {
+    char buf[65536];
+    while (recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+    }
+    pending.clear();
+  }
+};
+
+int FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t len = sizeof a;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  close(fd);
+  return ntohs(a.sin_port);
+}
+
+// ---- the reference: a minimal select-loop server ------------------------
+
+[[noreturn]] void RunEchoServer(int port) {
+  int ls = socket(AF_INET, SOCK_STREAM, 0);
+  int one = 1;
+  setsockopt(ls, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(port);
+  if (bind(ls, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(ls, 60) != 0) _exit(1);
+  std::map<int, std::string> clients;
+  for (;;) {
+    fd_set rd;
+    FD_ZERO(&rd);
+    FD_SET(ls, &rd);
+    int top = ls;
+    for (auto& [fd, in] : clients) {
+      FD_SET(fd, &rd);
+      top = std::max(top, fd);
+    }
+    timeval tv{1, 0};
+    if (select(top + 1, &rd, nullptr, nullptr, &tv) < 0) continue;
+    if (FD_ISSET(ls, &rd)) {
+      int fd = accept(ls, nullptr, nullptr);
+      if (fd >= 0) {
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        clients[fd];
+      }
+    }
+    for (auto it = clients.begin(); it != clients.end();) {
+      if (!FD_ISSET(it->first, &rd)) {
+        ++it;
+        continue;
+      }
+      char buf[499];
+      ssize_t n = recv(it->first, buf, sizeof buf, 0);
+      if (n <= 0) {
+        close(it->first);
+        it = clients.erase(it);
+        continue;
+      }
+      it->second.append(buf, static_cast<size_t>(n));
+      size_t at;
+      while ((at = it->second.find("\r\n")) != std::string::npos) {
+        it->second.erase(0, at + 2);
+        send(it->first, kAnswer, std::strlen(kAnswer), MSG_NOSIGNAL);
+      }
+      ++it;
+    }
+  }
+}
+
+// ---- velmora in a temporary folder with a one-room world -----------------
+
+void WriteFile(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) Die("cannot write " + path);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+std::string MakeWorld(int port) {
+  char tmpl[] = "/tmp/velmora-bench-XXXXXX";
+  if (!mkdtemp(tmpl)) Die("mkdtemp failed");
+  std::string dir = tmpl;
+  for (const char* sub : {"/data", "/data/logs", "/database", "/database/areas", "/database/players",
+                          "/database/objs"})
+    mkdir((dir + sub).c_str(), 0755);
+  WriteFile(dir + "/server.ini", "reboot=no\narea_in_process=player_only\nsec_in_hour=60\nport=" +
+                                     std::to_string(port) + "\n");
+  WriteFile(dir + "/areas.lst", "town.are\n~\n");
+  WriteFile(dir + "/database/areas/town.are",
+            "#AREA 1\nname Город\nbreak;\n\n#ROOM 101\nname Площадь\ntype city\ndesk\n"
+            "Просторная площадь.\n~\nbreak;\n");
+  WriteFile(dir + "/database/races.bd",
+            "#RACE человек\nhp 50\nhpmax 50\nmana 30\nmanamax 30\nmv 80\nmvmax 80\n"
+            "area 1\nroom 101\nsost normal\neatmax 100\ndrinkmax 100\nhelp\nЛюди.\n~\nbreak;\n");
+  return dir;
+}
+
+std::string VelmoraBinary() {
+  if (const char* env = std::getenv("VELMORA_BINARY")) return env;
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "./velmora";
+  std::string path(self, static_cast<size_t>(n));
+  return path.substr(0, path.rfind('/') + 1) + "velmora";
+}
+
+pid_t StartVelmora(const std::string& dir) {
+  std::string binary = VelmoraBinary();
+  if (access(binary.c_str(), X_OK) != 0) Die("no velmora binary at " + binary + " (set VELMORA_BINARY)");
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// A name made of letters only, different for every client.
+std::string ClientName(int i) {
+  static const char* const letters[] = {"а", "б", "в", "г", "д", "е", "ж", "з"};
+  return std::string("Гость") + letters[i / 8] + letters[i % 8];
+}
+
+void EnterGame(Conn& c, int i) {
+  const std::string name = ClientName(i);
+  c.Until("Choose the codeing, please: ");
+  auto answer = [&](const std::string& line, const std::string& until) {
+    c.Send(line + "\r\n");
+    c.Until(until);
+  };
+  answer("1", "персонажа: ");
+  answer("создать", "...\r\n");
+  answer("", "[да/нет]?");
+  answer("нет", "падеж): ");
+  for (int k = 0; k < 6; k++) answer(name, ": ");
+  answer("пароль", "Выберите расу: ");
+  answer("человек", "]]: ");
+  answer("W", "оружие: ");
+  answer("меч", "]");
+  answer("добрый", "[м/ж]: ");
+  answer("м", kPromptEnd);
+}
+
+// ---- the measured setups ------------------------------------------------
+
+struct Setup {
+  pid_t pid = -1;
+  std::string dir;
+  std::vector<std::unique_ptr<Conn>> clients;  // the last one is measured
+};
+
+std::map<std::string, Setup> setups;
+std::map<std::string, std::vector<double>> samples_us;
+
+void StopSetup(Setup& s) {
+  s.clients.clear();
+  if (s.pid > 0) {
+    kill(s.pid, SIGTERM);
+    int status;
+    waitpid(s.pid, &status, 0);
+  }
+  if (!s.dir.empty()) std::system(("rm -rf '" + s.dir + "'").c_str());
+}
+
+Setup& Prepare(bool velmora, int clients) {
+  std::string key = std::string(velmora ? "velmora" : "echo") + "/" + std::to_string(clients);
+  Setup& s = setups[key];
+  if (s.pid > 0) return s;
+  int port = FreePort();
+  if (velmora) {
+    s.dir = MakeWorld(port);
+    s.pid = StartVelmora(s.dir);
+  } else {
+    s.pid = fork();
+    if (s.pid == 0) RunEchoServer(port);
+  }
+  for (int i = 0; i < clients; i++) {
+    auto c = std::make_unique<Conn>();
+    if (!c->Open(port)) Die("cannot connect to port " + std::to_string(port));
+    if (velmora) EnterGame(*c, i);
+    s.clients.push_back(std::move(c));
+  }
+  for (auto& c : s.clients) c->Drain();
+  return s;
+}
+
+void RoundTrip(benchmark::State& state, const std::string& name, bool velmora, int clients) {
+  Setup& s = Prepare(velmora, clients);
+  Conn& c = *s.clients.back();
+  std::vector<double>& out = samples_us[name];
+  for (auto _ : state) {
+    long long t0 = NowNs();
+    c.Send(kCommand);
+    c.Until(kPromptEnd);
+    long long t1 = NowNs();
+    state.SetIterationTime((t1 - t0) / 1e9);
+    out.push_back((t1 - t0) / 1e3);
+  }
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  size_t i = static_cast<size_t>(p * (v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  signal(SIGPIPE, SIG_IGN);
+  struct Case {
+    const char* name;
+    bool velmora;
+    int clients;
+  };
+  const Case cases[] = {{"echo/1", false, 1}, {"velmora/1", true, 1}, {"echo/60", false, 60},
+                        {"velmora/60", true, 60}};
+  for (const Case& k : cases) {
+    bool v = k.velmora;
+    int n = k.clients;
+    std::string name = k.name;
+    benchmark::RegisterBenchmark(k.name, [v, n, name](benchmark::State& st) { RoundTrip(st, name, v, n); })
+        ->UseManualTime()
+        ->Iterations(kRoundTrips)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (auto& [name, s] : setups) StopSetup(s);
+
+  std::printf("\nround trip of an unknown command, microseconds\n");
+  std::printf("%-12s %10s %10s\n", "", "median", "p99");
+  std::map<std::string, std::pair<double, double>> figures;
+  for (const Case& k : cases) {
+    auto it = samples_us.find(k.name);
+    if (it == samples_us.end()) continue;
+    double med = Percentile(it->second, 0.5), p99 = Percentile(it->second, 0.99);
+    figures[k.name] = {med, p99};
+    std::printf("%-12s %10.1f %10.1f\n", k.name, med, p99);
+  }
+  for (int n : {1, 60}) {
+    auto e = figures.find("echo/" + std::to_string(n));
+    auto v = figures.find("velmora/" + std::to_string(n));
+    if (e == figures.end() || v == figures.end() || e->second.first <= 0 || e->second.second <= 0) continue;
+    double rm = v->second.first / e->second.first, rp = v->second.second / e->second.second;
+    std::printf("%2d client(s): median %.2fx (goal 1.3x) %s, p99 %.2fx (goal 1.5x) %s\n", n, rm,
+                rm <= 1.3 ? "met" : "missed", rp, rp <= 1.5 ? "met" : "missed");
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+#include "commands/information.h"
+
+#include <string>
+
+#include "commands/targets.h"
+#include "foundation/player.h"
+#include "output/char_sheet.h"
+#include "output/time_view.h"
+#include "output/who_view.h"
+#include "server/connection.h"
+#include "server/send.h"
+
+void CommandSetPromt(COMMAND_LINE& cmd) {
+    std::string promt = CommandArgument(cmd.line);
+    // Never longer than one input line, so that the player file keeps it whole.
+    if (promt.size() > kMaxLineLength) promt.resize(kMaxLineLength);
+    players[cmd.slot].promt = promt;
+}
+
+void CommandShowPromt(COMMAND_LINE& cmd) {
+    SendString(cmd.slot, "Текущий промт: " + players[cmd.slot].promt, true);
+}
+
+void CommandScore(COMMAND_LINE& cmd) { CoutScorePlayer(cmd.slot); }
+
+void CommandWho(COMMAND_LINE& cmd) { CoutWhoOnlineList(cmd.slot); }
+
+void CommandTime(COMMAND_LINE& cmd) { SendTimePlayer(cmd.slot); }

@@ -1,0 +1,181 @@
+#include "commands/interpreter.h"
+
+#include "commands/communication.h"
+#include "commands/gate.h"
+#include "commands/immortal.h"
+#include "commands/information.h"
+#include "commands/look.h"
+#include "commands/move.h"
+#include "commands/position.h"
+#include "foundation/foundation.h"
+#include "output/messages.h"
+#include "server/connection.h"
+#include "server/send.h"
+
+namespace {
+
+void CommandRepeat(COMMAND_LINE& cmd);
+void CommandQuit(COMMAND_LINE& cmd);
+
+}  // namespace
+
+// The order of the rows is the order of the tests. Rows without a handler
+// belong to commands not built yet.
+const COMMAND commands_table[] = {
+    {{"сказ ", "сказать "}, FORM_PREFIX, "", false, CommandSay},
+    {{"крич ", "кричать "}, FORM_PREFIX, "", false, CommandShout},
+    {{"мол ", "молиться "}, FORM_PREFIX, "", false, CommandPray},
+    {{"ооц "}, FORM_PREFIX, "", false, CommandOoc},
+    {{"откл ", "откликнуться "}, FORM_PREFIX, "", true, CommandAnswer},
+    {{"ария ", "ар "}, FORM_PREFIX, "", true, nullptr},
+    {{"локация ", "лок "}, FORM_PREFIX, "", true, nullptr},
+    {{"ария", "ар"}, FORM_WHOLE, "", true, nullptr},
+    {{"инфо"}, FORM_WHOLE, "", true, nullptr},
+    {{"reboot "}, FORM_PREFIX, "", true, CommandReboot},
+    {{"создать ", "созд "}, FORM_PREFIX, "", true, nullptr},
+    {{"repop"}, FORM_WHOLE, "", true, nullptr},
+    {{"сброс"}, FORM_WHOLE, "", true, nullptr},
+    {{"ур ", "уровень "}, FORM_PREFIX, "", true, nullptr},
+    {{"уничтожить ", "уничтож ", "уничт "}, FORM_PREFIX, "look_room", true, nullptr},
+    {{"промт "}, FORM_PREFIX, "system", false, CommandSetPromt},
+    {{}, FORM_LOWER_CASE_LINE, "", false, nullptr},
+    {{"см", "смотреть"}, FORM_WHOLE, "look_room", false, CommandLook},
+    {{"см ", "смотреть "}, FORM_PREFIX, "look_room", false, CommandLookAt},
+    {{"иссл ", "исследовать "}, FORM_PREFIX, "look_room", false, CommandExamine},
+    {{"с", "север"}, FORM_WHOLE, "go", false, CommandGo<DIR_NORTH>},
+    {{"з", "запад"}, FORM_WHOLE, "go", false, CommandGo<DIR_WEST>},
+    {{"ю", "юг"}, FORM_WHOLE, "go", false, CommandGo<DIR_SOUTH>},
+    {{"в", "восток"}, FORM_WHOLE, "go", false, CommandGo<DIR_EAST>},
+    {{"х", "вверх"}, FORM_WHOLE, "go", false, CommandGo<DIR_UP>},
+    {{"н", "вниз"}, FORM_WHOLE, "go", false, CommandGo<DIR_DOWN>},
+    {{"где"}, FORM_WHOLE, "gde", false, CommandWhere},
+    {{"инв", "инвентарь"}, FORM_WHOLE, "look_room", false, CommandInventory},
+    {{"снар", "снаряжение"}, FORM_WHOLE, "look_room", false, CommandEquipment},
+    {{"огл", "оглядеться"}, FORM_WHOLE, "look_room", false, CommandLookAround},
+    {{"откр ", "открыть "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"закр ", "закрыть "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"зап ", "запер ", "запереть "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"отп ", "отпер ", "отпереть "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"взять ", "вз "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"пол ", "полож ", "положить "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"вык ", "выкинуть "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"есть "}, FORM_PREFIX, "eat", false, nullptr},
+    {{"спис ", "список "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"купить ", "куп "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"пить "}, FORM_PREFIX, "drink", false, nullptr},
+    {{"вылить ", "выл "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"наполнить ", "наполн ", "нап "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"войти "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"од ", "одеть ", "одет "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"сн ", "снять ", "снят "}, FORM_PREFIX, "delat", false, nullptr},
+    {{"счет", "сч"}, FORM_WHOLE, "score", false, CommandScore},
+    {{"спать", "спать "}, FORM_BOTH, "sleep", false, CommandSleep},
+    {{"сесть", "сесть "}, FORM_BOTH, "sit", false, CommandSit},
+    {{"встать"}, FORM_WHOLE, "stand", false, CommandStand},
+    {{"кто"}, FORM_WHOLE, "", false, CommandWho},
+    {{"промт"}, FORM_WHOLE, "system", false, CommandShowPromt},
+    {{"время", "вр"}, FORM_WHOLE, "", false, CommandTime},
+    {{"убить ", "уб ", "у "}, FORM_PREFIX, "boy", false, nullptr},
+    {{"сбежать", "сбеж"}, FORM_WHOLE, "run", false, nullptr},
+    {{"!"}, FORM_WHOLE, "", false, CommandRepeat},
+    {{"конец"}, FORM_WHOLE, "", false, CommandQuit},
+};
+const int kol_commands_table = sizeof(commands_table) / sizeof(commands_table[0]);
+
+namespace {
+
+bool EndsWithBlank(const std::string& word) {
+    return !word.empty() && word.back() == ' ';
+}
+
+// Walks the table on one line: the marker row lower-cases the whole line, every
+// built row whose words match (and whose immortal gate admits the actor) is
+// given to on_match. No row stops the walk except when on_match says so.
+template <class OnMatch>
+void WalkCommands(std::string line, bool (*immortal)(int), int slot, OnMatch on_match) {
+    for (int i = 0; i < kol_commands_table; ++i) {
+        const COMMAND& command = commands_table[i];
+        if (command.form == FORM_LOWER_CASE_LINE) {
+            line = LittleLetter(line);
+            continue;
+        }
+        if (command.handler == nullptr) continue;
+        if (command.immortal && !immortal(slot)) continue;
+        if (!TestCommandWords(command, line)) continue;
+        if (!on_match(i, line)) return;
+    }
+}
+
+bool IsImmortal(int slot) {
+    return players[slot].admin != 0;
+}
+
+void CapVitals(Player& p) {
+    if (p.hp > p.hpmax_n) p.hp = p.hpmax_n;
+    if (p.mana > p.manamax_n) p.mana = p.manamax_n;
+    if (p.mv > p.mvmax_n) p.mv = p.mvmax_n;
+}
+
+void CommandRepeat(COMMAND_LINE& cmd) {
+    cmd.handled = 2;
+    std::string repeated = players[cmd.slot].last_command;
+    HandleInput_status_3(cmd.slot, repeated);
+}
+
+void CommandQuit(COMMAND_LINE& cmd) {
+    ExitPlayer(cmd.slot);
+}
+
+}  // namespace
+
+bool TestCommandWords(const COMMAND& command, const std::string& line) {
+    for (const char* word : command.words) {
+        if (word == nullptr) break;
+        const std::string w = word;
+        if (EndsWithBlank(w) ? line.compare(0, w.size(), w) == 0 : line == w) return true;
+    }
+    return false;
+}
+
+std::string PrepareCommandLine(const std::string& line) {
+    size_t blank = line.find(' ');
+    if (blank == std::string::npos) return line;
+    return LittleLetter(line.substr(0, blank)) + line.substr(blank);
+}
+
+std::vector<int> MatchingCommands(const std::string& prepared_line, bool immortal) {
+    std::vector<int> rows;
+    auto admits = immortal ? +[](int) { return true; } : +[](int) { return false; };
+    WalkCommands(prepared_line, admits, 0, [&](int row, const std::string&) {
+        rows.push_back(row);
+        return true;
+    });
+    return rows;
+}
+
+void HandleInput_status_3(int slot, std::string line) {
+    if (!TestInGame(slot)) return;
+    Player& p = players[slot];
+    CapVitals(p);
+    if (line != "!") p.last_command = line;
+    ::area = p.area;
+    ::room = p.room;
+
+    COMMAND_LINE cmd;
+    cmd.slot = slot;
+    bool left = false;
+    WalkCommands(PrepareCommandLine(line), IsImmortal, slot, [&](int row, const std::string& tested) {
+        const COMMAND& command = commands_table[row];
+        cmd.line = tested;
+        if (cmd.handled == 0) cmd.handled = 1;
+        if (command.key[0] == '\0' || TestStartCommand(slot, command.key)) command.handler(cmd);
+        // After the slot has left the game nothing more may reach it.
+        left = !TestInGame(slot);
+        return !left;
+    });
+    if (left) return;
+
+    CapVitals(p);
+    if (cmd.handled == 0 && !line.empty()) SendString(slot, "Чего?", true);
+    if (cmd.handled != 2) CoutPromt(slot, !line.empty());
+}

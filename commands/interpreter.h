@@ -1,0 +1,56 @@
+// The command interpreter of a slot in the game: one call per input line.
+// The command words are one ordered table; each line is tested against every
+// row in table order, and a row whose words match runs its gate and handler.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a handler is given: the actor, the line as the table's tests see it
+// (the first word, or from the marker row on the whole line, lower-cased) and
+// the handled mark (0 nothing matched, 1 a command matched, 2 "!" answered).
+struct COMMAND_LINE {
+    int slot = 0;
+    std::string line;
+    int handled = 0;
+};
+
+using CommandHandler = void (*)(COMMAND_LINE& cmd);
+
+enum COMMAND_FORM {
+    FORM_PREFIX = 0,       // every word ends with a blank; the line begins with it
+    FORM_WHOLE,            // the line equals a word
+    FORM_BOTH,             // a whole word and a prefix word
+    FORM_LOWER_CASE_LINE,  // no command: from this row on the whole line is lower-cased
+};
+
+constexpr int MAX_COMMAND_WORDS = 4;
+
+// One row: its words (a word ending with a blank matches as a prefix, any
+// other word as the whole line), the form, the key of TestStartCommand ("" for
+// no gate), immortals only, and the handler (nullptr while the command is not
+// built: its lines are answered as unmatched).
+struct COMMAND {
+    const char* words[MAX_COMMAND_WORDS];
+    COMMAND_FORM form;
+    const char* key;
+    bool immortal;
+    CommandHandler handler;
+};
+
+extern const COMMAND commands_table[];
+extern const int kol_commands_table;
+
+// True when one of the row's words matches the line.
+bool TestCommandWords(const COMMAND& command, const std::string& line);
+
+// The line as the first tests see it: when it holds a blank, its first word
+// lower-cased and the rest as typed.
+std::string PrepareCommandLine(const std::string& line);
+
+// The rows (indexes into commands_table) that a prepared line matches for a
+// player who is or is not immortal, walked as the interpreter walks them.
+std::vector<int> MatchingCommands(const std::string& prepared_line, bool immortal);
+
+// Handles one line of a slot in the game (KOI8-R, blanks normalised).
+void HandleInput_status_3(int slot, std::string line);

@@ -1,0 +1,14 @@
+// Movement in the six directions, within an area and across areas.
+#pragma once
+
+#include "commands/interpreter.h"
+
+// Takes the character through the exit of his current room in that direction
+// (the gate of the command, position and fight, has already admitted him).
+void GoPlayer(int slot, int direction);
+
+// The six direction commands: one row of the table per DIRECTION.
+template <int Direction>
+void CommandGo(COMMAND_LINE& cmd) {
+    GoPlayer(cmd.slot, Direction);
+}

@@ -1,0 +1,342 @@
+#include "server/connection.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "commands/interpreter.h"
+#include "foundation/clock.h"
+#include "foundation/codepage.h"
+#include "foundation/player.h"
+#include "foundation/text.h"
+#include "mechanics/positions.h"
+#include "output/messages.h"
+#include "server/log.h"
+#include "server/login.h"
+#include "server/loop.h"
+#include "server/send.h"
+#include "store/player_file.h"
+
+const char* const kNoRoomText =
+    "\nNo room left for new client.\nSorry, this server is too busy. Try again later!\r\n";
+
+namespace {
+
+// A line being cut: its first kMaxLineLength bytes are in the input, the
+// rest is dropped as it arrives until its CR LF.
+struct LineCut {
+  bool dropping = false;
+  bool dropped_cr = false;  // the last dropped byte was a CR
+};
+
+LineCut line_cuts[MAX_PLAYERS];
+int spare_fd = -1;
+long long last_accept_error_ms = -1000000;
+
+// Closes a socket so that what was sent still reaches the peer: the write
+// side is shut first, and unread input is drained (closing with it would
+// reset the connection and could destroy the last output in flight).
+void CloseSocket(int fd) {
+  shutdown(fd, SHUT_WR);
+  char sink[4096];
+  for (int i = 0; i < 16 && recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0; ++i) {
+  }
+  close(fd);
+}
+
+void SendGreeting(int slot) {
+  SendString(slot, "Tovik-Server: game master Tovik, all rights reserved", true);
+  SendString(slot, "Velmora", true);
+  SendString(slot, "1 - Unix(KOI8-R)(PuTTY)", true);
+  SendString(slot, "2 - DOS(telnet windows)", true);
+  SendString(slot, "3 - Windows(JMC, Pelluxa)", true);
+  SendString(slot, "Choose the codeing, please: ", false);
+}
+
+void RefuseNoRoom(int fd) {
+  send(fd, kNoRoomText, std::char_traits<char>::length(kNoRoomText), MSG_NOSIGNAL);
+  TypeString(kNoRoomText, true);
+  CloseSocket(fd);
+}
+
+bool PassingAcceptError(int err) {
+  return err == EINTR || err == EAGAIN || err == EWOULDBLOCK || err == ECONNABORTED ||
+         err == EMFILE || err == ENFILE || err == ENOBUFS || err == ENOMEM || err == EPROTO ||
+         // Network errors of the pending connection that accept reports on Linux.
+         err == ENETDOWN || err == ENOPROTOOPT || err == EHOSTDOWN || err == ENONET ||
+         err == EHOSTUNREACH || err == EOPNOTSUPP || err == ENETUNREACH;
+}
+
+// A passing accept failure: logged at most once a second. Out of
+// descriptors, the spare one makes room to take the connection off the
+// queue and close it, so that the loop does not wake for it again at once.
+void AcceptFailed(int err) {
+  long long now = MonotonicMillis();
+  if (now - last_accept_error_ms >= 1000) {
+    last_accept_error_ms = now;
+    errno = err;
+    std::perror("accept");
+    TypeString("accept", false);
+  }
+  if ((err == EMFILE || err == ENFILE) && spare_fd >= 0) {
+    close(spare_fd);
+    spare_fd = -1;
+    int fd = accept4(server_socket, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd >= 0) close(fd);
+    OpenSpareDescriptor();
+  }
+}
+
+// Removes the control bytes other than TAB (0x00-0x1F, 0x7F), so that no
+// line can carry terminal sequences to other players or forge log lines.
+std::string RemoveControlBytes(const std::string& line) {
+  std::string out;
+  out.reserve(line.size());
+  for (unsigned char c : line)
+    if (c == '\t' || (c >= 0x20 && c != 0x7F)) out += static_cast<char>(c);
+  return out;
+}
+
+std::string ToKoi(int codepage, std::string line) {
+  if (codepage == CODEPAGE_ALT) return ALTTOKOI(std::move(line));
+  if (codepage == CODEPAGE_WIN) return WINTOKOI(std::move(line));
+  return line;
+}
+
+bool PasswordAnswer(int status, int step) {
+  return (status == STATUS_CREATE && step == CREATE_PASS) ||
+         (status == STATUS_LOGIN && step == LOGIN_ENTER);
+}
+
+// Cuts every line of the input (and the unfinished tail) to kMaxLineLength.
+void CutLongLines(int slot) {
+  std::string& input = players[slot].input;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t crlf = input.find("\r\n", start);
+    std::size_t end = crlf == std::string::npos ? input.size() : crlf;
+    if (end - start > kMaxLineLength) {
+      std::size_t keep_end = start + kMaxLineLength;
+      if (crlf == std::string::npos) {
+        line_cuts[slot].dropping = true;
+        line_cuts[slot].dropped_cr = input.back() == '\r';
+      }
+      input.erase(keep_end, end - keep_end);
+      end = keep_end;
+    }
+    if (crlf == std::string::npos) return;
+    start = end + 2;
+  }
+}
+
+}  // namespace
+
+void OpenSpareDescriptor() {
+  if (spare_fd < 0) spare_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+void CloseSpareDescriptor() {
+  if (spare_fd >= 0) close(spare_fd);
+  spare_fd = -1;
+}
+
+void handle_new_connection() {
+  int fd = accept4(server_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    if (PassingAcceptError(err)) {
+      AcceptFailed(err);
+      return;
+    }
+    std::perror("accept");
+    TypeString("accept", false);
+    server_failed = true;
+    return;
+  }
+  if (fd >= FD_SETSIZE) {
+    TypeString("Connection refused:   FD=" + itos(fd) + " is beyond the select set\n", true);
+    close(fd);
+    return;
+  }
+  int one = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  int slot = 0;
+  while (slot < MAX_PLAYERS && players[slot].socket != 0) ++slot;
+  if (slot == MAX_PLAYERS) {
+    RefuseNoRoom(fd);
+    return;
+  }
+  TypeString("Connection accepted:   FD=" + itos(fd) + "; Slot=" + itos(slot) + "\n", true);
+  Player& p = players[slot];
+  p.socket = fd;
+  p.codepage = CODEPAGE_NONE;
+  p.status = STATUS_CODEPAGE;
+  p.step = 0;
+  p.input.clear();
+  line_cuts[slot] = LineCut{};
+  ForgetOutput(slot);
+  SendGreeting(slot);
+}
+
+void AppendInput(int slot, std::string_view data) {
+  if (!ValidSlot(slot) || data.empty()) return;
+  LineCut& cut = line_cuts[slot];
+  std::string& input = players[slot].input;
+  if (cut.dropping) {
+    if (cut.dropped_cr && data.front() == '\n') {
+      input += '\r';
+    } else {
+      std::size_t crlf = data.find("\r\n");
+      if (crlf == std::string_view::npos) {
+        cut.dropped_cr = data.back() == '\r';
+        return;
+      }
+      data.remove_prefix(crlf);
+    }
+    cut = LineCut{};
+  }
+  input.append(data);
+  CutLongLines(slot);
+}
+
+bool InputBacklogged(int slot) {
+  return ValidSlot(slot) && players[slot].input.size() > kMaxPendingInput;
+}
+
+void deal_with_data(int slot) {
+  if (!ValidSlot(slot) || players[slot].socket == 0) return;
+  char buffer[kReadChunk];
+  ssize_t n = recv(players[slot].socket, buffer, sizeof buffer, 0);
+  if (n == 0) {
+    ExitPlayer(slot);
+    TypeString("Connection closed!\n", true);
+    return;
+  }
+  if (n < 0) {
+    int err = errno;
+    // Nothing to read after all: no failure.
+    if (err == EAGAIN || err == EWOULDBLOCK || err == EINTR) return;
+    TypeString("Error!\n", true);
+    errno = err;
+    std::perror("recv");
+    TypeString("recv", false);
+    TypeString("\n" + itos(err) + "\n", true);
+    return;
+  }
+  AppendInput(slot, std::string_view(buffer, static_cast<std::size_t>(n)));
+  Backspace(slot);
+  handle_line(slot);
+}
+
+void Backspace(int slot) {
+  std::string& input = players[slot].input;
+  std::size_t at = input.find('\b');
+  if (at == std::string::npos) return;
+  if (at == 0) {
+    input.erase(0, 1);
+    SendString(slot, " ", false);
+  } else {
+    input.erase(at - 1, 2);
+    SendString(slot, " \b", false);
+  }
+}
+
+void handle_line(int slot) {
+  if (!ValidSlot(slot)) return;
+  Player& p = players[slot];
+  std::size_t crlf = p.input.find("\r\n");
+  if (p.socket == 0 || crlf == std::string::npos) return;
+  std::string line = ToKoi(p.codepage, p.input.substr(0, crlf));
+  p.input.erase(0, crlf + 2);
+  const int status = p.status;
+  const int step = p.step;
+  if (status != STATUS_CODEPAGE) line = RemoveControlBytes(line);
+  line = DeleteProbels(line);
+  if (!PasswordAnswer(status, step)) {
+    const std::string shown = status == STATUS_CODEPAGE ? EscapeControlBytes(line) : line;
+    TypeString("Socket: " + itos(p.socket) + "; Name: " + p.name_1 + "; Command: " + shown + "\n",
+               true);
+  }
+  switch (status) {
+    case STATUS_CODEPAGE: HandleInput_status_0(slot, line); break;
+    case STATUS_LOGIN: HandleInput_status_1(slot, line); break;
+    case STATUS_CREATE: HandleInput_status_2(slot, line); break;
+    case STATUS_PLAYING: HandleInput_status_3(slot, line); break;
+    default: break;
+  }
+}
+
+void HandleInput_status_0(int slot, std::string line) {
+  // PuTTY's telnet negotiation puts 21 bytes before the answer.
+  if (line.find('1') == 21) {
+    SendString(slot, "You work in PuTTY, Windows XP", true);
+    line = "1";
+  }
+  int codepage = 0;
+  if (!line.empty()) {
+    if (line[0] == '1') codepage = CODEPAGE_KOI;
+    else if (line[0] == '2') codepage = CODEPAGE_ALT;
+    else if (line[0] == '3') codepage = CODEPAGE_WIN;
+  }
+  if (codepage == 0) {
+    SendString(slot, "Choose the codeing, please: ", false);
+    return;
+  }
+  Player& p = players[slot];
+  p.codepage = codepage;
+  p.status = STATUS_LOGIN;
+  p.step = LOGIN_NAME;
+  SendString(slot, "Введите имя или \"создать\" для создания персонажа: ", false);
+}
+
+void ExitPlayer(int slot) {
+  if (!ValidSlot(slot) || players[slot].socket == 0) return;
+  if (players[slot].status == STATUS_PLAYING) {
+    SendToAllGame(slot, "# {W" + players[slot].name_1 + " {wпокидает этот мир.");
+    StandPlayer(slot);
+    SavePlayer(slot);
+  }
+  Player& p = players[slot];
+  FlushOutput(slot);
+  ForgetOutput(slot);
+  CloseSocket(p.socket);
+  ClearSlotCharacter(slot);
+  p.socket = 0;
+  p.input.clear();
+  p.status = STATUS_CODEPAGE;
+  p.step = 0;
+  p.codepage = CODEPAGE_NONE;
+  line_cuts[slot] = LineCut{};
+}
+
+void EndBrokenConnections() {
+  bool ended = true;
+  while (ended) {
+    ended = false;
+    for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+      if (players[slot].socket == 0 || !OutputBroken(slot)) continue;
+      ExitPlayer(slot);
+      TypeString("Connection closed!\n", true);
+      ended = true;
+    }
+    // The announcements may have broken further slots.
+    FlushAllOutput();
+  }
+}
+
+void CloseAllConnections() {
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    Player& p = players[slot];
+    if (p.socket == 0) continue;
+    FlushOutput(slot);
+    ForgetOutput(slot);
+    CloseSocket(p.socket);
+    p.socket = 0;
+    p.input.clear();
+  }
+}

@@ -1,0 +1,110 @@
+// The login: a character's name, then its password (status 1).
+#include "server/login.h"
+#include "server/login_state.h"
+
+#include "foundation/player.h"
+#include "foundation/text.h"
+#include "output/messages.h"
+#include "server/connection.h"
+#include "server/log.h"
+#include "server/send.h"
+#include "store/password.h"
+#include "store/player_file.h"
+
+// Wrong passwords one connection may type before it is ended.
+static const int kMaxWrongPasswords = 3;
+
+static void AskName(int slot) { SendString(slot, kNameQuestion, false); }
+
+// Reads the player file of `key` into the cleared slot; the objects wait
+// until the password is known to be right.
+static bool LoadCharacterFile(int slot, const std::string& key) {
+  ClearCharacterKeepConnection(slot);
+  return LoadPlayerFile(slot, key);
+}
+
+static void LoginName(int slot, const std::string& line) {
+  if (line.rfind("создать", 0) == 0) {
+    players[slot].status = STATUS_CREATE;
+    players[slot].step = CREATE_COLOR;
+    SendString(slot, "Для продолжения нажмите <enter>...", true);
+    return;
+  }
+  if (line.empty()) {
+    AskName(slot);
+    return;
+  }
+  std::string key = KeyOfName(LittleLetterBigOne(line));
+  if (!key.empty() && LoadCharacterFile(slot, key)) {
+    LoginStateOf(slot).key = key;
+    players[slot].step = LOGIN_ENTER;
+    SendString(slot, kPassQuestion, false);
+    return;
+  }
+  SendString(slot, "Нет такого персонажа!", true);
+  AskName(slot);
+}
+
+static void WrongPassword(int slot) {
+  int wrong = ++LoginStateOf(slot).wrong_passwords;
+  SendString(slot, "Неверный пароль!", true);
+  ClearCharacterKeepConnection(slot);
+  players[slot].step = LOGIN_NAME;
+  if (wrong >= kMaxWrongPasswords) {
+    TypeString("Too many wrong passwords: Socket=" + itos(players[slot].socket) +
+                   "; Slot=" + itos(slot) + "; connection ended\n",
+               true);
+    ExitPlayer(slot);
+    return;
+  }
+  AskName(slot);
+}
+
+// The character is now known to be the player's: a copy of it still in the
+// game elsewhere leaves as if its player had quit (announced, saved), and the
+// character is read again from its file, so it is never in two slots.
+static bool TakeOverCharacter(int slot) {
+  std::string key = LoginStateOf(slot).key;
+  if (key.empty()) return false;
+  bool kicked = false;
+  for (int k = 0; k < MAX_PLAYERS; k++) {
+    if (k == slot || players[k].socket == 0 || players[k].status != STATUS_PLAYING) continue;
+    if (HashNamePlayer(players[k].name_1) != key) continue;
+    ExitPlayer(k);
+    kicked = true;
+  }
+  if (kicked) {
+    if (!LoadCharacterFile(slot, key)) return false;
+    LoginStateOf(slot).key = key;
+  }
+  LoadPlayerObjs(slot, key);
+  return true;
+}
+
+static void LoginPassword(int slot, const std::string& line) {
+  if (!CheckPassword(players[slot].pass, line)) {
+    WrongPassword(slot);
+    return;
+  }
+  if (!TakeOverCharacter(slot)) {
+    ClearCharacterKeepConnection(slot);
+    players[slot].step = LOGIN_NAME;
+    SendString(slot, "Нет такого персонажа!", true);
+    AskName(slot);
+    return;
+  }
+  ForgetLoginState(slot);
+  players[slot].status = STATUS_PLAYING;
+  players[slot].step = 0;
+  SendToAllGame(slot, "# {W" + players[slot].name_1 + " {wпоявился в этом мире.");
+  ShowEntry(slot);
+}
+
+void HandleInput_status_1(int slot, std::string line) {
+  if (!ValidSlot(slot)) return;
+  line = LittleLetter(line);
+  if (players[slot].step == LOGIN_ENTER)
+    LoginPassword(slot, line);
+  else
+    LoginName(slot, line);
+}

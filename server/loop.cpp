@@ -1,0 +1,306 @@
+#include "server/loop.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "foundation/clock.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
+#include "mechanics/calendar.h"
+#include "mechanics/hourly.h"
+#include "mechanics/mobs.h"
+#include "output/messages.h"
+#include "server/config.h"
+#include "server/connection.h"
+#include "server/log.h"
+#include "server/send.h"
+#include "store/area_file.h"
+#include "store/calendar_file.h"
+#include "store/player_file.h"
+#include "store/tables.h"
+
+int server_socket = -1;
+fd_set socks;
+fd_set write_socks;
+int highsock = 0;
+long long last_tick_second = 0;
+bool server_failed = false;
+
+namespace {
+
+const int kListenBacklog = 60;
+
+volatile std::sig_atomic_t stop_signal = 0;
+// The signal mask of the process before the stop signals were blocked:
+// select runs with it, and so does the restart command.
+sigset_t open_mask;
+
+extern "C" void OnStopSignal(int) { stop_signal = 1; }
+
+// A socket can then never be descriptor 0, the mark of a free slot.
+void OpenStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
+}
+
+// SIGTERM and SIGINT stop the game like "reboot now"; they are only taken
+// while select waits, so that no handler ever runs inside a game step.
+void InstallSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  sigprocmask(SIG_BLOCK, &stops, &open_mask);
+}
+
+void Fail(const char* call) {
+  std::perror(call);
+  TypeString(call, false);
+}
+
+bool OpenListeningSocket() {
+  TypeString("Open sockets\n", true);
+  server_socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (server_socket < 0) {
+    Fail("socket");
+    return false;
+  }
+  int one = 1;
+  setsockopt(server_socket, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  TypeString("Open port\n", true);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  address.sin_port = htons(static_cast<std::uint16_t>(world.port));
+  if (bind(server_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0) {
+    Fail("bind");
+    close(server_socket);
+    server_socket = -1;
+    return false;
+  }
+  TypeString("Create list\n", true);
+  listen(server_socket, kListenBacklog);
+  highsock = server_socket;
+  return true;
+}
+
+bool HasCompleteLine(int slot) {
+  return players[slot].socket != 0 && players[slot].input.find("\r\n") != std::string::npos;
+}
+
+void TickPass(long long now) {
+  last_tick_second = now;
+  std::fputs(".", stdout);
+  DoStuff();
+  std::fflush(stdout);
+  FinishLoopStep();
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    if (!HasCompleteLine(slot)) continue;
+    handle_line(slot);
+    FinishLoopStep();
+  }
+}
+
+const char* const kRebootTexts[11] = {
+    "{R * океан затапливает мир и небо падает на землю... мир гаснет...{w",
+    "{R * полностью гаснет свет и кажется, что небо начало падать{w",
+    "{R * страшный холод пронизывает тело{w",
+    "{R * тьма обступает мир{w",
+    "{R * гаснут звезды{w",
+    "{R * реки поворачивают вспять{w",
+    "{R * существо, тень которого закрыла небо, трубит в рог{w",
+    "{R * мимо проносятся испуганные животные{w",
+    "{R * странная тень заполняет небо и заслоняет звезды{w",
+    "{R * слышится звук, как будто встает огромное существо{w",
+    "{R * слышится тяжелый вздох{w",
+};
+
+}  // namespace
+
+bool StartServer() {
+  OpenStandardDescriptors();
+  InstallSignals();
+  SeedRandom(static_cast<unsigned>(NowSeconds()));
+  if (!ServerIni()) {
+    TypeString("Error initialization!", true);
+    return false;
+  }
+  TypeString("Loading list times world\n", true);
+  load_list_time_world();
+  TypeString("Initialization world time\n", true);
+  load_world_time_now_null();
+  TypeString("Loading naps\n", true);
+  load_naps();
+  TypeString("Loading races mobs\n", true);
+  load_races_mobs();
+  TypeString("Loading races players\n", true);
+  load_races();
+  TypeString("Loading areas\n", true);
+  load_areas();
+  if (!OpenListeningSocket()) return false;
+  OpenSpareDescriptor();
+  InitWorld();
+  TypeString("Server loaded", true);
+  return true;
+}
+
+void build_select_list() {
+  FD_ZERO(&socks);
+  FD_ZERO(&write_socks);
+  if (server_socket >= 0) FD_SET(server_socket, &socks);
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    int fd = players[slot].socket;
+    if (fd == 0) continue;
+    // A slot with this much unhandled input waits until the ticks drain it.
+    if (!InputBacklogged(slot)) FD_SET(fd, &socks);
+    if (OutputPending(slot)) FD_SET(fd, &write_socks);
+    if (fd > highsock) highsock = fd;
+  }
+}
+
+int MainLoop() {
+  while (!server_failed) {
+    if (stop_signal) {
+      stop_signal = 0;
+      TypeString("Stop signal: saving the game\n", true);
+      SaveGameForShutdown();
+      world.reboot = 0;
+    }
+    if (world.reboot == 0) break;
+    long long now = MonotonicMillis() / 1000;
+    build_select_list();
+    fd_set readable = socks;
+    fd_set writable = write_socks;
+    timespec timeout{1, 0};
+    int ready = pselect(highsock + 1, &readable, &writable, nullptr, &timeout, &open_mask);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      Fail("select");
+      server_failed = true;
+      break;
+    }
+    ServePass(ready, readable, writable, now);
+  }
+  if (server_failed) {
+    // The run ends on a failure: what the players did is kept all the same.
+    SaveGameForShutdown();
+    return 1;
+  }
+  return 0;
+}
+
+void ServePass(int ready, const fd_set& readable, const fd_set& writable, long long now) {
+  if (ready == 0 || now - last_tick_second > 0) {
+    TickPass(now);
+    return;
+  }
+  socks = readable;
+  write_socks = writable;
+  read_socks();
+}
+
+void read_socks() {
+  if (server_socket >= 0 && FD_ISSET(server_socket, &socks)) {
+    handle_new_connection();
+    FinishLoopStep();
+  }
+  for (int slot = 0; slot < MAX_PLAYERS && !server_failed; ++slot) {
+    int fd = players[slot].socket;
+    if (fd == 0 || !FD_ISSET(fd, &socks)) continue;
+    deal_with_data(slot);
+    FinishLoopStep();
+  }
+  // Sockets that became writable take what waited for them.
+  FinishLoopStep();
+}
+
+void FinishLoopStep() {
+  FlushAllOutput();
+  EndBrokenConnections();
+}
+
+void DoStuff() {
+  world.sec_count++;
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    Player& p = players[slot];
+    if (!TestInGame(slot) || p.reg == 0) continue;
+    p.fight_done = false;
+    if (p.fight_wait > 0) p.fight_wait--;
+  }
+  if (world.sec_count == world.sec_in_hour) {
+    for (int i = 0; i < ar; ++i) {
+      AREA* a = FindArea(AreaNumberAt(i));
+      if (!a) continue;
+      a->repop_timer--;
+      if (a->repop_timer == 0) {
+        a->repop_timer = REPOP_HOURS;
+        Repop(AreaNumberAt(i), -1);
+      }
+    }
+    world.sec_count = 0;
+    PlayersParam();
+    MobsParam();
+    MobsGo();
+    TimeWorld();
+    Reboot();
+  }
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    if (!TestInGame(slot) || players[slot].reg == 0) continue;
+    CalculateBoy(slot, true);
+    CalculateOpitPlayer(slot, true);
+  }
+}
+
+void Reboot() {
+  if (world.reboot > 0) world.reboot--;
+  if (world.reboot < 0 || world.reboot > 10) return;
+  SendToAllGame(-1, kRebootTexts[world.reboot]);
+  if (world.reboot == 0) SaveGameForShutdown();
+}
+
+void SaveGameForShutdown() {
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
+    if (TestInGame(slot) && players[slot].reg == 1) SavePlayer(slot);
+  SaveWorldTimeNull();
+}
+
+void ShutdownServer(bool run_restart_command) {
+  CloseAllConnections();
+  if (server_socket >= 0) close(server_socket);
+  server_socket = -1;
+  CloseSpareDescriptor();
+  if (!run_restart_command || !world.auto_start_server) return;
+  // The restart command gets the signal state the server was started with.
+  std::signal(SIGPIPE, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  sigprocmask(SIG_SETMASK, &open_mask, nullptr);
+  std::fflush(stdout);
+  std::system(world.file_server_name.c_str());
+}
+
+void Show(std::string text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputs("=>", stdout);
+  for (unsigned char c : text) {
+    bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (plain) std::fputc(c, stdout);
+    else std::printf("(%02X)", c);
+  }
+}

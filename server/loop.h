@@ -1,0 +1,51 @@
+// Start-up, the select loop with its one-second tick, and shutdown.
+#pragma once
+
+#include <string>
+#include <sys/select.h>
+
+// The listening socket.
+extern int server_socket;
+// The descriptors given to select for reading, and after select those ready.
+extern fd_set socks;
+// The slot sockets with output waiting for the socket to take it.
+extern fd_set write_socks;
+// The highest descriptor given to select; raised, never lowered.
+extern int highsock;
+// The monotonic second of the last tick (0 before the first).
+extern long long last_tick_second;
+// Set when the run has failed for good (a fatal accept error, for one).
+extern bool server_failed;
+
+// Start-up: settings, world files, listening socket, world clocks. False
+// when the server cannot start.
+bool StartServer();
+// Runs passes while the reboot counter is not 0. Returns the exit status:
+// 0 for a normal end, 1 when the run failed.
+int MainLoop();
+// After the loop: every socket closed, then the restart command when the
+// settings ask for it and the run ended normally.
+void ShutdownServer(bool run_restart_command);
+
+// Rebuilds the select sets from the slots.
+void build_select_list();
+// One pass after select: `ready` is select's count (0: it timed out),
+// `readable` and `writable` the ready descriptors, `now` the monotonic
+// second read at the start of the pass. Either a tick with one waiting line
+// per slot, or one accept and one read per ready socket.
+void ServePass(int ready, const fd_set& readable, const fd_set& writable, long long now);
+// Accepts a waiting connection and reads every ready slot (sets in `socks`).
+void read_socks();
+// The one-second tick.
+void DoStuff();
+// One step of the reboot countdown, once per game hour.
+void Reboot();
+// Saves every registered character in the game, then the world calendar.
+void SaveGameForShutdown();
+// The end of every step of the loop: queued output leaves, and connections
+// whose output broke are ended.
+void FinishLoopStep();
+
+// Debugging aid: the text, "=>", then each byte (ASCII letters and digits
+// as they are, others as "(%02X)").
+void Show(std::string text);

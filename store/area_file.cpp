@@ -1,0 +1,127 @@
+#include "store/area_file.h"
+
+#include <fstream>
+
+#include "foundation/player.h"
+#include "foundation/world.h"
+#include "store/area_reader.h"
+
+namespace {
+
+constexpr std::size_t kAreaLineLimit = 9999;
+constexpr std::size_t kListLineLimit = 999;
+
+// An area whose "#AREA" line has been taken from an earlier file.
+bool AreaLoaded(int number) {
+  const AREA* a = FindArea(number);
+  return a && a->number == number;
+}
+
+// The "#AREA" line of a file: makes its number the current area, or tells
+// why the file is not loaded (false).
+bool TakeAreaHeader(AreaReader& r) {
+  int number = NumberAt(r, 6);
+  if (number <= 0) {
+    Complain(r, "area number " + std::to_string(number) + " is not above 0: file not loaded");
+    return false;
+  }
+  if (AreaLoaded(number)) {
+    Complain(r, "area " + std::to_string(number) + " is already loaded: file not loaded");
+    return false;
+  }
+  r.area = number;
+  AREA& a = areas[number];
+  a.number = number;
+  number_areas[ar] = number;
+  ReadAreaBlock(r, &a);
+  return true;
+}
+
+}  // namespace
+
+void LoadAreaStream(std::istream& in, const std::string& file) {
+  AreaReader r;
+  r.lines.in = &in;
+  r.lines.file = file;
+  r.lines.limit = kAreaLineLimit;
+  ro = 0;
+  bool had_area = false;
+  while (ReadLine(r)) {
+    const std::string& line = r.line;
+    if (StartsWith(line, "#ARE")) {
+      if (had_area) {
+        Complain(r, "second \"#AREA\" block ignored: a file holds one area");
+        ReadAreaBlock(r, nullptr);
+        continue;
+      }
+      if (!TakeAreaHeader(r)) return;
+      had_area = true;
+    } else if (StartsWith(line, "#ROOM")) {
+      if (r.area < 0) {
+        Complain(r, "block before the \"#AREA\" line ignored");
+        SkipBlock(r, true);
+      } else {
+        ReadRoomBlock(r, NumberAt(r, 6));
+      }
+    } else if (StartsWith(line, "#MOB")) {
+      if (r.area < 0) {
+        Complain(r, "block before the \"#AREA\" line ignored");
+        SkipBlock(r, false);
+      } else {
+        ReadMobBlock(r, NumberAt(r, 5));
+      }
+    } else if (StartsWith(line, "#OBJ")) {
+      if (r.area < 0) {
+        Complain(r, "block before the \"#AREA\" line ignored");
+        SkipBlock(r, false);
+      } else {
+        ReadObjBlock(r, r.area, NumberAt(r, 5));
+      }
+    } else if (StartsWith(line, "#SCRIPT")) {
+      ++sc;
+    }
+  }
+  if (r.area > 0) {
+    areas[r.area].kol_rooms = ro + 1;
+  } else {
+    LogDataProblem(file, 0, "no \"#AREA\" line: nothing loaded");
+  }
+}
+
+void load_are(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    LogDataProblem(path, 0, "cannot be read: no area loaded from it");
+    return;
+  }
+  LoadAreaStream(in, path);
+}
+
+void load_areas() {
+  std::ifstream in("areas.lst", std::ios::binary);
+  if (!in) {
+    LogDataProblem("areas.lst", 0, "cannot be read: no area loaded");
+    return;
+  }
+  DataLines lines;
+  lines.in = &in;
+  lines.file = "areas.lst";
+  lines.limit = kListLineLimit;
+  std::string line;
+  while (NextLine(lines, line)) {
+    if (line == "~") break;
+    load_are("database/areas/" + line);
+    ++ar;
+  }
+}
+
+void ReadObjBlocks(std::istream& in, const std::string& file, int area_number) {
+  AreaReader r;
+  r.lines.in = &in;
+  r.lines.file = file;
+  r.lines.limit = kAreaLineLimit;
+  r.area = area_number;
+  while (ReadLine(r)) {
+    if (StartsWith(r.line, "#OBJ")) ReadObjBlock(r, area_number, NumberAt(r, 5));
+  }
+}

@@ -1,0 +1,88 @@
+// The shared state and helpers of the area-file reader, used by its block
+// readers (areas and rooms, mob templates, object templates).
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "foundation/world.h"
+#include "store/parse.h"
+
+struct AreaReader {
+  DataLines lines;
+  std::string line;     // the line last read
+  bool at_end = false;  // the end of the file has been reached
+  int area = -1;        // current area number; -1 while no "#AREA" line was taken
+  int room = 0;         // current room number
+  int direction = 0;    // direction of the last exit line
+  bool cr_noted = false;
+};
+
+// Reads the next line into r.line; false (and at_end) at the end of the file.
+// Notes once per file that its lines end with a carriage return, which keeps
+// lists and "#MOB"/"#OBJ" blocks from ending.
+bool ReadLine(AreaReader& r);
+
+// Writes a log line about the current line of the file.
+void Complain(const AreaReader& r, std::string_view what);
+
+// A number of the current line from `column` (0 when the line is shorter);
+// a value beyond the int range saturates and is logged.
+int NumberAt(AreaReader& r, std::size_t column);
+long long WideNumberAt(AreaReader& r, std::size_t column);
+int NumberOf(AreaReader& r, std::string_view text);
+
+// The current line's text from `column`, untrimmed ("" when shorter).
+std::string TextFrom(const AreaReader& r, std::size_t column);
+
+// Reads lines up to one exactly "~" (or the end of the file) into list from
+// index 0; the count becomes the number of lines when there was at least one.
+// `what` names the list in the log line about a missing "~".
+void ReadTextList(AreaReader& r, std::map<int, std::string>& list, int& count, std::string_view what);
+void ReadNumberList(AreaReader& r, std::map<int, int>& list, int& count, std::string_view what);
+
+// A door word ("open" 1, "close" 2, "lock" 3); any other word keeps `old`
+// and is logged.
+int DoorWord(AreaReader& r, std::string_view word, int old);
+
+// Logs that the end of the file came inside `what` (its end line missing).
+void NoteOpenAtEnd(AreaReader& r, std::string_view what);
+
+// A key of a block table: the key (with its trailing blank) and the field it
+// fills, a number or a text.
+template <class T>
+struct FieldKey {
+  std::string_view key;
+  int T::*number = nullptr;
+  std::string T::*text = nullptr;
+  constexpr FieldKey(std::string_view k, int T::*n) : key(k), number(n) {}
+  constexpr FieldKey(std::string_view k, std::string T::*t) : key(k), text(t) {}
+};
+
+// Applies the first key of the table that the current line begins with.
+template <class T, std::size_t N>
+bool ApplyFieldKey(AreaReader& r, T& record, const FieldKey<T> (&keys)[N]) {
+  for (const FieldKey<T>& k : keys) {
+    if (!StartsWith(r.line, k.key)) continue;
+    if (k.number) {
+      record.*(k.number) = NumberAt(r, k.key.size());
+    } else {
+      record.*(k.text) = TextFrom(r, k.key.size());
+    }
+    return true;
+  }
+  return false;
+}
+
+// The block readers. Each starts after its header line and returns after its
+// end line or at the end of the file.
+void ReadAreaBlock(AreaReader& r, AREA* target);  // nullptr: lines skipped
+void ReadRoomBlock(AreaReader& r, int room_number);
+void ReadMobBlock(AreaReader& r, int number);
+void ReadObjBlock(AreaReader& r, int area_number, int number);
+
+// Skips the lines of a block up to its end line: one exactly "break;", or,
+// with `prefix_end`, one that begins with it.
+void SkipBlock(AreaReader& r, bool prefix_end);

@@ -1,0 +1,33 @@
+#pragma once
+// The player's object file: the objects a character carries and wears, in the
+// block form of an area file ("#AREA 0", then one "#OBJ" block per object,
+// headed by its uid at saving time, each container followed by its contents).
+
+#include <string>
+
+#include "foundation/player.h"
+
+// Deepest chain of containers written or re-created inside one carried object.
+constexpr int MAX_SAVED_NESTING = 32;
+
+// A text value as the save files write it: on its key's line, so any carriage
+// return or line feed inside it is left out.
+std::string FileTextValue(const std::string& value);
+
+// The object file's text for the slot's carried and worn objects.
+std::string SaveObjPlayer(int slot);
+
+// Appends the block of one object, then (SaveContainer) those of its
+// contents, depth first. A content that would close a cycle or nest deeper
+// than MAX_SAVED_NESTING is written as a 0 entry (logged).
+void SaveObjFileA(int uid, std::string& out);
+
+// The object step of the login: empties area 0, reads the object file of
+// `key` into it and gives the slot's inventory and worn slots new instances in
+// place of the saved uids. A saved uid that is not re-created is dropped
+// (logged), the totals are recomputed and a dropped worn object's bonuses come
+// off the character when they are known.
+void LoadObjPlayer(int slot, const std::string& key);
+
+// The same with the objects already read into area 0 (tests feed text).
+void ReplaceSavedUids(int slot);

@@ -1,0 +1,45 @@
+// Number and line reading shared by every reader of the data files.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+
+// Reads a number as the data files write it: leading blanks (0x20) skipped,
+// an optional sign, then the digits up to the first other character. No
+// digits gives 0. A value beyond the int range saturates at INT_MIN/INT_MAX;
+// `saturated`, when given, is set to whether that happened.
+int ParseInt(std::string_view text, bool* saturated = nullptr);
+
+// The same in 64 bits, for money and other products.
+long long ParseLong(std::string_view text, bool* saturated = nullptr);
+
+// A fixed-column read: the number that starts at `column` of `line`, or 0
+// when the line is not that long.
+int ParseIntAt(std::string_view line, std::size_t column, bool* saturated = nullptr);
+
+// The rest of `line` from `column`, or "" when the line is not that long.
+std::string_view TextAt(std::string_view line, std::size_t column);
+
+// True when `line` begins with `prefix`.
+bool StartsWith(std::string_view line, std::string_view prefix);
+
+// The line source of one data file: counts lines for the messages and cuts
+// over-long lines.
+struct DataLines {
+  std::istream* in = nullptr;
+  std::string file;         // the file's name, for the log lines
+  std::size_t limit = 9999; // characters kept of one line
+  int number = 0;           // number of the line last read, from 1
+};
+
+// Reads the next line (up to a line feed; a carriage return stays part of the
+// line). False at the end of the file when nothing was read. A line longer
+// than `limit` keeps its first `limit` characters, the rest of it is skipped,
+// and a log line names the file and the line number.
+bool NextLine(DataLines& lines, std::string& line);
+
+// Writes "<file>:<line>: <what>\n" to the log (console echo off).
+void LogDataProblem(const DataLines& lines, std::string_view what);
+void LogDataProblem(std::string_view file, int line, std::string_view what);

@@ -1,0 +1,187 @@
+// The server's connections over real sockets: greeting, menu, input lines,
+// the 61st connection, floods, clients that never read or reset.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "e2e/support/client.h"
+#include "e2e/support/fixture_world.h"
+#include "e2e/support/login_steps.h"
+#include "e2e/support/server.h"
+#include "e2e/server_world.h"
+#include "foundation/codepage.h"
+
+namespace {
+
+using e2e::Client;
+using e2e::Server;
+
+const std::string kMenu = "Choose the codeing, please: ";
+const std::string kNameQuestion = "Введите имя или \"создать\" для создания персонажа: ";
+const std::string kNoRoom =
+    "\nNo room left for new client.\nSorry, this server is too busy. Try again later!\r\n";
+
+using server_e2e::World;
+
+TEST(ServerConnection, GreetingBytes) {
+  Server srv(World());
+  Client c(srv.port);
+  std::string got = c.ReadUntil(kMenu);
+  ASSERT_EQ(got.rfind("Tovik-Server", 0), 0u) << got;
+  std::size_t banner_end = got.find("\r\n");
+  EXPECT_EQ(got.substr(banner_end),
+            "\r\nVelmora\r\n1 - Unix(KOI8-R)(PuTTY)\r\n2 - DOS(telnet windows)\r\n"
+            "3 - Windows(JMC, Pelluxa)\r\n" + kMenu);
+  EXPECT_EQ(c.ReadFor(150), "");  // the question waits for its answer
+}
+
+TEST(ServerConnection, MenuAnswers) {
+  Server srv(World());
+  const std::string iac21(21, '\xFF');
+  const struct {
+    std::string line;
+    std::string answer;
+  } cases[] = {
+      {"1", kNameQuestion},
+      {"2 dos", KOITOALT(kNameQuestion)},
+      {"3", KOITOWIN(kNameQuestion)},
+      {"4", kMenu},
+      {"я", kMenu},
+      {"", kMenu},
+      {iac21 + "1", "You work in PuTTY, Windows XP\r\n" + kNameQuestion},
+      {iac21 + "2", kMenu},
+  };
+  for (const auto& k : cases) {
+    Client c(srv.port);
+    c.ReadUntil(kMenu);
+    c.SendLine(k.line);
+    EXPECT_EQ(c.ReadUntil(k.answer), k.answer) << k.line;
+  }
+}
+
+TEST(ServerConnection, LineSplitOverTwoReadsAndBackspace) {
+  Server srv(World());
+  Client c(srv.port);
+  c.ReadUntil(kMenu);
+  c.Send("x\b");
+  EXPECT_EQ(c.ReadUntil(" \b"), " \b");
+  c.Send("1");
+  EXPECT_EQ(c.ReadFor(150), "");
+  c.Send("\r\n");
+  EXPECT_EQ(c.ReadUntil(kNameQuestion), kNameQuestion);
+}
+
+TEST(ServerConnection, OneWaitingLinePerTick) {
+  Server srv(World());
+  Client c(srv.port);
+  c.ReadUntil(kMenu);
+  c.Send("a\r\nb\r\nc\r\n");
+  c.ReadUntil(kMenu + kMenu + kMenu, 5000);
+  std::string console = srv.Console();
+  std::size_t a = console.find("Command: a\n");
+  std::size_t b = console.find("Command: b\n");
+  std::size_t cc = console.find("Command: c\n");
+  ASSERT_TRUE(a != std::string::npos && b != std::string::npos && cc != std::string::npos)
+      << console;
+  // Each waiting line is taken by a tick, and every tick shows its dot first.
+  EXPECT_NE(console.substr(a, b - a).find('.'), std::string::npos);
+  EXPECT_NE(console.substr(b, cc - b).find('.'), std::string::npos);
+}
+
+TEST(ServerConnection, SixtyFirstConnectionIsRefused) {
+  Server srv(World());
+  std::vector<std::unique_ptr<Client>> clients;
+  for (int i = 0; i < 60; ++i) {
+    clients.push_back(std::make_unique<Client>(srv.port));
+    clients.back()->ReadUntil(kMenu);
+  }
+  Client extra(srv.port);
+  EXPECT_TRUE(extra.WaitClosed(3000));
+  EXPECT_EQ(extra.received, kNoRoom);
+  EXPECT_NE(srv.Log().find(kNoRoom), std::string::npos);
+  // A slot that frees up takes the next connection.
+  clients[7]->Close();
+  usleep(200000);
+  Client again(srv.port);
+  EXPECT_EQ(again.ReadUntil(kMenu).substr(0, 12), "Tovik-Server");
+}
+
+TEST(ServerConnection, FloodWithoutLineEndIsCut) {
+  Server srv(World());
+  Client c(srv.port);
+  c.ReadUntil(kMenu);
+  c.Send(std::string(2 * 1024 * 1024, 'a'));
+  c.Send("\r\n");
+  EXPECT_EQ(c.ReadUntil(kMenu, 10000), kMenu);
+  EXPECT_NE(srv.Log().find("Command: " + std::string(4096, 'a') + "\n"), std::string::npos);
+  EXPECT_EQ(srv.Log().find(std::string(4097, 'a')), std::string::npos);
+  c.SendLine("1");
+  EXPECT_EQ(c.ReadUntil(kNameQuestion), kNameQuestion);
+}
+
+TEST(ServerConnection, ClientThatNeverReadsBlocksNobody) {
+  Server srv(World());
+  // The silent client pours lines in and never reads an answer.
+  Client silent(srv.port);
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += "\r\n";
+  for (int round = 0; round < 40; ++round)
+    send(silent.fd, lines.data(), lines.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  for (int i = 0; i < 5; ++i) {
+    Client c(srv.port, 2000);
+    c.ReadUntil(kMenu);
+    c.SendLine("1");
+    EXPECT_EQ(c.ReadUntil(kNameQuestion), kNameQuestion);
+  }
+  EXPECT_TRUE(srv.Running());
+}
+
+TEST(ServerConnection, ResetMidOutputEndsOnlyThatConnection) {
+  Server srv(World());
+  Client victim(srv.port);
+  victim.ReadUntil(kMenu);
+  std::string lines;
+  for (int i = 0; i < 200; ++i) lines += "x\r\n";
+  victim.Send(lines);
+  linger hard{1, 0};
+  setsockopt(victim.fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+  victim.Close();
+  usleep(300000);
+  Client c(srv.port);
+  c.ReadUntil(kMenu);
+  c.SendLine("1");
+  EXPECT_EQ(c.ReadUntil(kNameQuestion), kNameQuestion);
+  EXPECT_TRUE(srv.Running());
+  // The reset connection's slot was freed and taken again.
+  std::string log = srv.Log();
+  std::size_t last = log.rfind("Connection accepted:   FD=");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(log.substr(log.find(';', last), 9), "; Slot=0\n");
+}
+
+TEST(ServerConnection, LeavingPlayerIsAnnounced) {
+  Server srv(World());
+  Client a(srv.port), b(srv.port);
+  e2e::CreateCharacter(a, "Первый", "secret1");
+  e2e::CreateCharacter(b, "Второй", "secret2");
+  b.SendLine("конец");  // needs the command interpreter's quit command
+  EXPECT_TRUE(b.WaitClosed(3000));
+  EXPECT_NE(a.ReadUntil("покидает этот мир.\r\n").find("# Второй покидает этот мир."),
+            std::string::npos);
+  b.Close();
+  // A player who simply drops the line is announced as well.
+  Client c(srv.port);
+  e2e::CreateCharacter(c, "Третий", "secret3");
+  c.Close();
+  EXPECT_NE(a.ReadUntil("покидает этот мир.\r\n").find("# Третий покидает этот мир."),
+            std::string::npos);
+  EXPECT_EQ(srv.Log().find("secret"), std::string::npos);
+}
+
+}  // namespace

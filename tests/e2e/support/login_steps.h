@@ -1,0 +1,42 @@
+// End-to-end steps of the greeting, the login and the creation dialogue,
+// for every test that needs a player in the game.
+#pragma once
+
+#include <string>
+
+#include "e2e/support/client.h"
+
+namespace e2e {
+
+// The prompt line a new character's default prompt ends with (colour off).
+inline const char* const kPromptEnd = "mv>\r\n";
+
+// Reads the greeting up to the code-page question, answers `codepage`
+// ("1" KOI8-R) and reads up to the name question.
+std::string ChooseCodepage(Client& c, const std::string& codepage = "1");
+
+struct NewCharacter {
+  std::string name;      // nominative, also used for the other five cases
+  std::string password;
+  std::string race;      // "" takes the first race of the fixture world
+  std::string clas = "W";
+  std::string weapon = "меч";
+  std::string align = "нейтральный";
+  std::string sex = "м";
+  bool color = false;    // ANSI colours; off gives a plain prompt
+};
+
+// From a fresh connection: KOI8-R, then the whole creation dialogue. Returns
+// everything received; ends when the new character's prompt has arrived.
+std::string CreateCharacter(Client& c, const NewCharacter& who);
+std::string CreateCharacter(Client& c, const std::string& name, const std::string& password);
+
+// From a fresh connection: KOI8-R, the name and the password. Returns
+// everything received; ends when a line ending in `prompt_end` has arrived.
+std::string Login(Client& c, const std::string& name, const std::string& password,
+                  const std::string& prompt_end = kPromptEnd);
+
+// The first race of the fixture world, as the creation dialogue accepts it.
+std::string FirstFixtureRace();
+
+}  // namespace e2e

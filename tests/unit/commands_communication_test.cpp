@@ -1,0 +1,64 @@
+// The communication and prompt commands as the interpreter runs them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/interpreter.h"
+#include "foundation/foundation.h"
+#include "server/connection.h"
+#include "unit/output_capture.h"
+
+using test_views::CapturedSlot;
+using test_views::Colored;
+
+namespace {
+
+class Answer : public ::testing::Test {
+ protected:
+    void SetUp() override {
+        god.player().admin = 1;
+        god.player().name_1 = "Зевс";
+        god.player().promt = "G>";
+        for (CapturedSlot* s : {&first, &second}) {
+            s->player().name_1 = "Антон";
+            s->player().promt = "A>";
+        }
+        first.player().name_3 = "Антону";
+        other.player().name_1 = "Борис";
+    }
+    CapturedSlot other{1};
+    CapturedSlot god{2};
+    CapturedSlot first{4};
+    CapturedSlot second{6};
+};
+
+TEST_F(Answer, OnlyTheFirstMatchingSlotHearsIt) {
+    HandleInput_status_3(2, "откл ан Держись, смертный");
+    EXPECT_EQ(god.Take(), Colored("Ты говоришь {WАнтону{w: '{RДержись, смертный{w'.\r\n\r\nG>\r\n"));
+    EXPECT_EQ(first.Take(), Colored("Боги говорят тебе: '{RДержись, смертный{w'\r\n\r\nA>\r\n"));
+    EXPECT_EQ(second.Take(), "");
+    EXPECT_EQ(other.Take(), "");
+}
+
+TEST_F(Answer, ANameAloneMustHaveTheExactCase) {
+    HandleInput_status_3(2, "откл антон");
+    EXPECT_EQ(god.Take(), Colored("\r\nG>\r\n"));  // no addressee: only the prompt
+    EXPECT_EQ(first.Take(), "");
+    HandleInput_status_3(2, "откл Ант");
+    EXPECT_EQ(first.Take(), Colored("Боги говорят тебе: '{RАнт{w'\r\n\r\nA>\r\n"));
+}
+
+TEST_F(Answer, TheImmortalNeverAnswersHimself) {
+    HandleInput_status_3(2, "откл Зевс слышу");
+    EXPECT_EQ(god.Take(), Colored("\r\nG>\r\n"));
+}
+
+TEST(SetPromt, KeptAsTypedAndBoundedByTheInputLine) {
+    CapturedSlot p(0);
+    HandleInput_status_3(0, "ПРОМТ {R%h{w Жизнь>");
+    EXPECT_EQ(p.player().promt, "{R%h{w Жизнь>");
+    HandleInput_status_3(0, "промт " + std::string(kMaxLineLength + 10, 'x'));
+    EXPECT_EQ(p.player().promt, std::string(kMaxLineLength, 'x'));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Message templates, the broadcast family and the prompt.
+#include "output/messages.h"
+
+#include "foundation/world.h"
+#include "unit/server_fixture.h"
+
+namespace {
+
+class MessagesTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    Play(3, "Олег");
+    players[3].name_2 = "Олега";
+    players[3].name_5 = "Олегом";
+    Play(4, "Анна");
+    Play(5, "Бог");
+    players[5].admin = 1;
+  }
+};
+
+TEST_F(MessagesTest, PlayerTokenForEachKindOfRecipient) {
+  const std::string t = "{W$_3_name_1{w машет. Ты видишь $_3_name_2.";
+  EXPECT_EQ(ExpandEffects(3, t), "{W{wты{w машет. Ты видишь {wтебя.");
+  EXPECT_EQ(ExpandEffects(4, t), "{WОлег{w{w машет. Ты видишь Олега{w.");
+  players[3].admin = 2;
+  EXPECT_EQ(ExpandEffects(4, t), "{W{DОлег{w{w машет. Ты видишь {DОлега{w.");
+}
+
+TEST_F(MessagesTest, PronounsOfAllSixCases) {
+  EXPECT_EQ(ExpandEffects(3, "$_3_name_1 $_3_name_2 $_3_name_3 $_3_name_4 $_3_name_5 $_3_name_6"),
+            "{wты {wтебя {wтебе {wтебя {wтобой {wтебе");
+}
+
+TEST_F(MessagesTest, NumbersOutOfRangeGiveAnEmptyName) {
+  for (const char* t : {"a$_60_name_1b", "a$_-1_name_1b", "a$_99_name_1b"})
+    EXPECT_EQ(ExpandEffects(4, t), "a{wb") << t;
+  // No digits read as slot 0, whose name is empty here.
+  EXPECT_EQ(ExpandEffects(4, "a$_  _name_1b"), "a{wb");
+  EXPECT_EQ(ExpandEffects(4, "$_03_name_1"), "Олег{w");
+}
+
+TEST_F(MessagesTest, MalformedTokenCutsTheRestOff) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"он кричит '$_", "он кричит '"},
+      {"x $_3_name_7 y", "x "},
+      {"x $_3_NAME_1 y", "x "},
+      {"x $_3_name_", "x "},
+      {"$_3_name_1 и $OBJ_5", "{wты и "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExpandEffects(3, c.text), c.shown) << c.text;
+}
+
+TEST_F(MessagesTest, NamesPutInAreNotSearchedAgain) {
+  players[4].name_1 = "$_3_name_1";
+  EXPECT_EQ(ExpandEffects(5, "$_4_name_1!"), "$_3_name_1{w!");
+  MOB& mob = mobs[900];
+  mob.name_1 = "Тень $MOB_900_name_1";
+  EXPECT_EQ(ExpandEffects(5, "{Y$MOB_900_name_1{w"), "{YТень $MOB_900_name_1{w");
+  mobs.erase(900);
+}
+
+TEST_F(MessagesTest, ObjectAndMobTokens) {
+  objs[700].name_4 = "меч";
+  mobs[701].name_2 = "крысы";
+  EXPECT_EQ(ExpandEffects(4, "$_3_name_1 берет $OBJ_700_name_4 у $MOB_701_name_2."),
+            "Олег{w берет меч у крысы.");
+  std::size_t before = objs.size();
+  EXPECT_EQ(ExpandEffects(4, "[$OBJ_12345_name_1][$MOB_12345_name_1]"), "[][]");
+  EXPECT_EQ(objs.size(), before);
+  objs.erase(700);
+  mobs.erase(701);
+}
+
+TEST_F(MessagesTest, SleeperGetsNoTemplateButPlainBroadcasts) {
+  players[4].sost = "sleep";
+  players[4].promt = "P";
+  SendToPlayerEffects(4, "$_3_name_1 уходит.", true, true);
+  EXPECT_EQ(Received(4), "");
+  SendToAllGame(-1, "Внимание");
+  EXPECT_EQ(Received(4), "Внимание\r\n\r\nP\r\n");
+}
+
+TEST_F(MessagesTest, RoomEffectsSkipTheActorAndOtherRooms) {
+  players[5].room = 2;
+  SendToAllRoomMeEffects(3, "{W$_3_name_1{w садится.", false, true);
+  EXPECT_EQ(Received(3), "");
+  EXPECT_EQ(Received(4), "Олег садится.\r\n");
+  EXPECT_EQ(Received(5), "");
+}
+
+TEST_F(MessagesTest, AloneInTheRoomNobodyIsTold) {
+  players[4].room = 2;
+  players[5].room = 3;
+  SendToAllRoomMeEffects(3, "x", true, true);
+  for (int s : {3, 4, 5}) EXPECT_EQ(Received(s), "");
+}
+
+TEST_F(MessagesTest, ImmortalsAndAreaBroadcasts) {
+  players[4].area = 2;
+  SendToAllImmortals(-1, "молитва");
+  EXPECT_EQ(Received(3), "");
+  EXPECT_EQ(Received(5), "молитва\r\n\r\n\r\n");
+  SendToAllAreMe(3, "гром");
+  EXPECT_EQ(Received(4), "");
+  EXPECT_EQ(Received(5), "гром\r\n\r\n\r\n");
+  ::area = 2;
+  SendToAllAreMeEffects(3, "$_3_name_1 кричит");
+  EXPECT_EQ(Received(4), "Олег кричит\r\n\r\n\r\n");
+  ::area = 0;
+  SendPlayerName("Анна", "лично");
+  EXPECT_EQ(Received(4), "лично\r\n");
+}
+
+TEST_F(MessagesTest, DefaultPromptWithValues) {
+  Player& p = players[4];
+  p.promt = "{c<{w%h{c/{R%H{chp {w%m{c/{B%M{cmana {w%v{c/{y%V{cmv{c>{w";
+  p.hp = 20;
+  p.hpmax_n = 25;
+  p.mana = 5;
+  p.manamax_n = 10;
+  p.mv = 30;
+  p.mvmax_n = 40;
+  CoutPromt(4, true);
+  EXPECT_EQ(Received(4), "\r\n<20/25hp 5/10mana 30/40mv>\r\n");
+  p.fight_count = 1;
+  CoutPromt(4, false);
+  EXPECT_EQ(Received(4), "<20/25hp 5/10mana 30/40mv> (БОЙ)\r\n");
+}
+
+TEST_F(MessagesTest, PromptPlaceholders) {
+  Player& p = players[4];
+  p.hp = 7;
+  p.promt = "%h %h %LOC %type_loc";
+  p.area = 4242;
+  CoutPromt(4, false);
+  EXPECT_EQ(Received(4), "7 7 %LOC home\r\n");
+  p.admin = 1;
+  CoutPromt(4, false);
+  EXPECT_EQ(Received(4), "7 7 0 home\r\n");
+}
+
+TEST_F(MessagesTest, ColourIsRenderedForColourClients) {
+  players[4].color = 1;
+  SendString(4, "{Rx{w", false);
+  EXPECT_EQ(Received(4), "\x1b[0;37;40m\x1b[1;31;40mx\x1b[0;37;40m\x1b[0;37;40m");
+}
+
+}  // namespace

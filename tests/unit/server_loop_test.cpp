@@ -1,0 +1,307 @@
+// Single passes of the main loop, driven with a fake clock and fake readiness.
+#include "server/loop.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include "foundation/codepage.h"
+#include "foundation/world.h"
+#include "output/messages.h"
+#include "server/log.h"
+#include "unit/server_fixture.h"
+
+namespace {
+
+class LoopTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    last_tick_second = 100;
+    server_failed = false;
+    server_socket = -1;
+  }
+  void TearDown() override {
+    if (server_socket >= 0) close(server_socket);
+    server_socket = -1;
+    ServerFixture::TearDown();
+  }
+
+  // A pass in which the given descriptors are ready for reading.
+  void Pass(std::initializer_list<int> readable, long long now) {
+    fd_set rd, wr;
+    FD_ZERO(&rd);
+    FD_ZERO(&wr);
+    for (int fd : readable) FD_SET(fd, &rd);
+    ServePass(static_cast<int>(readable.size()), rd, wr, now);
+  }
+  void TimeoutPass(long long now) {
+    fd_set none;
+    FD_ZERO(&none);
+    ServePass(0, none, none, now);
+  }
+
+  int Listen() {
+    server_socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(bind(server_socket, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    EXPECT_EQ(listen(server_socket, 60), 0);
+    socklen_t len = sizeof a;
+    getsockname(server_socket, reinterpret_cast<sockaddr*>(&a), &len);
+    return ntohs(a.sin_port);
+  }
+
+  static int Dial(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    return fd;
+  }
+
+  static std::string ReadAll(int fd, bool* closed = nullptr) {
+    std::string out;
+    char buf[4096];
+    ssize_t n;
+    for (int i = 0, quiet = 0; i < 200 && quiet < 4; ++i) {
+      n = recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+      if (n > 0) {
+        out.append(buf, n);
+        quiet = 0;
+        continue;
+      }
+      if (!out.empty()) ++quiet;
+      if (n == 0) {
+        if (closed) *closed = true;
+        break;
+      }
+      usleep(5000);
+    }
+    return out;
+  }
+
+  static int Count(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(LoopTest, TimeoutRunsATick) {
+  TimeoutPass(100);
+  EXPECT_EQ(world.sec_count, 1);
+  EXPECT_EQ(last_tick_second, 100);
+}
+
+TEST_F(LoopTest, NewSecondRunsATickAndLeavesReadySocketsForLater) {
+  Connect(0);
+  ClientSend(0, "1\r\n");
+  Pass({players[0].socket}, 101);
+  EXPECT_EQ(world.sec_count, 1);
+  EXPECT_EQ(players[0].input, "");
+  EXPECT_EQ(players[0].status, STATUS_CODEPAGE);
+  Pass({players[0].socket}, 101);
+  EXPECT_EQ(world.sec_count, 1);
+  EXPECT_EQ(players[0].status, STATUS_LOGIN);
+  EXPECT_EQ(Received(0), "Введите имя или \"создать\" для создания персонажа: ");
+}
+
+TEST_F(LoopTest, ClockGoingBackStopsNoPass) {
+  last_tick_second = 500;
+  Connect(0);
+  ClientSend(0, "2\r\n");
+  Pass({players[0].socket}, 499);
+  EXPECT_EQ(world.sec_count, 0);
+  EXPECT_EQ(players[0].codepage, CODEPAGE_ALT);
+  TimeoutPass(499);  // select's time-out still ticks
+  EXPECT_EQ(world.sec_count, 1);
+}
+
+TEST_F(LoopTest, OneWaitingLinePerSlotPerTick) {
+  Connect(0);
+  Connect(1);
+  ClientSend(0, "x\r\ny\r\nz\r\n");
+  ClientSend(1, "a\r\nb\r\n");
+  Pass({players[0].socket, players[1].socket}, 100);
+  const std::string menu = "Choose the codeing, please: ";
+  EXPECT_EQ(Received(0), menu);
+  EXPECT_EQ(players[0].input, "y\r\nz\r\n");
+  TimeoutPass(101);
+  EXPECT_EQ(Received(0), menu);
+  EXPECT_EQ(Received(1), menu + menu);
+  EXPECT_EQ(players[0].input, "z\r\n");
+  EXPECT_EQ(players[1].input, "");
+  TimeoutPass(102);
+  EXPECT_EQ(players[0].input, "");
+  EXPECT_EQ(Count(Log(), "; Command: "), 5);
+}
+
+TEST_F(LoopTest, WaitingCodePageAnswerIsNotAlsoTakenAsAName) {
+  Connect(0);
+  ClientSend(0, "q\r\n1\r\n");
+  Pass({players[0].socket}, 100);
+  TimeoutPass(101);
+  EXPECT_EQ(players[0].status, STATUS_LOGIN);
+  EXPECT_EQ(players[0].step, 0);
+  EXPECT_EQ(players[0].input, "");
+}
+
+TEST_F(LoopTest, RebootCountdownWithAnHourPerSecond) {
+  world.sec_in_hour = 1;
+  world.reboot = 3;
+  Play(0, "Олег");
+  players[0].promt = ">";
+  TimeoutPass(101);
+  EXPECT_EQ(world.reboot, 2);
+  EXPECT_EQ(Received(0), " * страшный холод пронизывает тело\r\n\r\n>\r\n");
+  TimeoutPass(102);
+  EXPECT_EQ(Received(0), " * полностью гаснет свет и кажется, что небо начало падать\r\n\r\n>\r\n");
+  TimeoutPass(103);
+  EXPECT_EQ(world.reboot, 0);
+  EXPECT_EQ(Received(0),
+            " * океан затапливает мир и небо падает на землю... мир гаснет...\r\n\r\n>\r\n");
+}
+
+TEST_F(LoopTest, LongCountdownSpeaksFromTenHoursOn) {
+  world.sec_in_hour = 1;
+  world.reboot = 12;
+  Play(0, "Олег");
+  TimeoutPass(101);
+  EXPECT_EQ(world.reboot, 11);
+  EXPECT_EQ(Received(0), "");
+  TimeoutPass(102);
+  EXPECT_EQ(Received(0), " * слышится тяжелый вздох\r\n\r\n\r\n");
+}
+
+TEST_F(LoopTest, NoHourWithoutPositiveSecondsPerHour) {
+  world.sec_in_hour = 0;
+  world.reboot = 1;
+  for (int s = 101; s < 105; ++s) TimeoutPass(s);
+  EXPECT_EQ(world.reboot, 1);
+  EXPECT_EQ(world.sec_count, 4);
+}
+
+TEST_F(LoopTest, TickCountsDownFightWaitOfRegisteredPlayers) {
+  Play(0, "Олег");
+  players[0].reg = 1;
+  players[0].fight_wait = 2;
+  players[0].fight_done = true;
+  Play(1, "Анна");
+  players[1].fight_wait = 2;
+  TimeoutPass(101);
+  EXPECT_EQ(players[0].fight_wait, 1);
+  EXPECT_FALSE(players[0].fight_done);
+  EXPECT_EQ(players[1].fight_wait, 2);
+}
+
+TEST_F(LoopTest, AreaRepopulationCountdown) {
+  const int saved_ar = ar;
+  ar = 1;
+  number_areas[0] = 77;
+  areas[77].number = 77;
+  areas[77].repop_timer = 2;
+  world.sec_in_hour = 1;
+  TimeoutPass(101);
+  EXPECT_EQ(areas[77].repop_timer, 1);
+  TimeoutPass(102);
+  EXPECT_EQ(areas[77].repop_timer, REPOP_HOURS);
+  ar = saved_ar;
+  areas.erase(77);
+  number_areas.erase(0);
+}
+
+TEST_F(LoopTest, AnswerLeavesOnlyAtTheEndOfTheStep) {
+  Connect(0);
+  SendString(0, "a", false);
+  SendString(0, "b", true);
+  char buf[8];
+  EXPECT_LT(recv(client_[0], buf, sizeof buf, MSG_DONTWAIT), 0);
+  FinishLoopStep();
+  EXPECT_EQ(Received(0), "ab\r\n");
+}
+
+TEST_F(LoopTest, ClientThatStopsReadingIsEndedAtTheNextStep) {
+  Play(2, "Вася");
+  Play(3, "Анна");
+  const std::string chunk(256 * 1024, 'x');
+  for (int i = 0; i < 8; ++i) {
+    SendString(2, chunk, false);
+    FlushOutput(2);
+  }
+  EXPECT_TRUE(OutputBroken(2));
+  EXPECT_NE(players[2].socket, 0);  // never ended from inside SendString
+  FinishLoopStep();
+  EXPECT_EQ(players[2].socket, 0);
+  EXPECT_EQ(Received(3), "# Вася покидает этот мир.\r\n\r\n\r\n");
+  EXPECT_NE(Log().find("Connection closed!\n"), std::string::npos);
+  EXPECT_TRUE(ClientSeesClose(2));
+}
+
+TEST_F(LoopTest, ResetPeerEndsTheSlot) {
+  Play(2, "Вася");
+  close(client_[2]);
+  client_[2] = -1;
+  SendString(2, "текст", true);
+  FinishLoopStep();
+  EXPECT_EQ(players[2].socket, 0);
+}
+
+TEST_F(LoopTest, FullInputIsLeftOutOfTheReadSet) {
+  server_socket = dup(0);
+  Connect(0);
+  Connect(1);
+  players[0].input.assign(kMaxPendingInput + 1, 'a');
+  players[1].input.assign(kMaxPendingInput, 'a');
+  SendString(1, "x", false);
+  build_select_list();
+  EXPECT_FALSE(FD_ISSET(players[0].socket, &socks));
+  EXPECT_TRUE(FD_ISSET(players[1].socket, &socks));
+  EXPECT_TRUE(FD_ISSET(players[1].socket, &write_socks));
+  EXPECT_FALSE(FD_ISSET(players[0].socket, &write_socks));
+  EXPECT_TRUE(FD_ISSET(server_socket, &socks));
+}
+
+TEST_F(LoopTest, AcceptGreetsInTheLowestFreeSlot) {
+  int port = Listen();
+  Connect(0);
+  int fd = Dial(port);
+  usleep(20000);
+  Pass({server_socket}, 100);
+  EXPECT_NE(players[1].socket, 0);
+  std::string got = ReadAll(fd);
+  EXPECT_NE(got.find("Tovik-Server"), std::string::npos);
+  EXPECT_NE(got.find("\r\nVelmora\r\n1 - Unix(KOI8-R)(PuTTY)\r\n2 - DOS(telnet windows)\r\n"
+                     "3 - Windows(JMC, Pelluxa)\r\nChoose the codeing, please: "),
+            std::string::npos);
+  EXPECT_EQ(got.substr(got.size() - 2), ": ");
+  EXPECT_NE(Log().find("Connection accepted:   FD=" + std::to_string(players[1].socket) +
+                       "; Slot=1\n"),
+            std::string::npos);
+  close(fd);
+}
+
+TEST_F(LoopTest, SixtyFirstConnectionIsRefusedAndClosed) {
+  int port = Listen();
+  for (int s = 0; s < MAX_PLAYERS; ++s) Connect(s);
+  int fd = Dial(port);
+  usleep(20000);
+  Pass({server_socket}, 100);
+  bool closed = false;
+  EXPECT_EQ(ReadAll(fd, &closed), kNoRoomText);
+  EXPECT_TRUE(closed);
+  EXPECT_NE(Log().find(kNoRoomText), std::string::npos);
+  close(fd);
+}
+
+TEST_F(LoopTest, PassingAcceptFailureKeepsTheLoopGoing) {
+  Listen();
+  Pass({server_socket}, 100);  // ready, but nobody is waiting: EAGAIN
+  Pass({server_socket}, 100);
+  EXPECT_FALSE(server_failed);
+  EXPECT_EQ(Count(Log(), "accept"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,377 @@
+#include "store/obj_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/instances.h"
+#include "foundation/world.h"
+#include "store/area_file.h"
+#include "store/player_file.h"
+
+namespace {
+
+// A fresh world: no instances, no scratch prototypes, empty slots.
+void ResetWorld() {
+  objs.clear();
+  number_objs.clear();
+  ob = 0;
+  max_uid_objs = 1;
+  areas.erase(0);
+  for (Player& p : players) p = Player();
+}
+
+OBJ& NewObj(const std::string& name, const std::string& type) {
+  int uid = max_uid_objs++;
+  OBJ& o = objs[uid];
+  o.uid = uid;
+  o.exists = true;
+  o.name_1 = name;
+  o.name_4 = name;
+  o.type = type;
+  o.number_area = 3;
+  o.number_in_area = 40 + uid;
+  o.flags = "ne_vzyat, ";
+  o.kol_mest_n = 1;
+  return o;
+}
+
+void Carry(int slot, int uid) {
+  Player& p = players[slot];
+  p.inventar.objs[p.inventar.kol_objs++] = uid;
+  p.inventar.ves += objs[uid].ves;
+  p.inventar.vmest += objs[uid].size;
+}
+
+// Reads an object file's text into area 0 and re-creates the slot's objects.
+void LoadText(int slot, const std::string& text) {
+  AREA& scratch = areas[0];
+  scratch.ResetArea();
+  scratch.objs.clear();
+  scratch.kol_objs = 0;
+  std::istringstream in(text);
+  ReadObjBlocks(in, "test", 0);
+  ReplaceSavedUids(slot);
+}
+
+// The text with every uid (headers and container lists) renumbered in order
+// of first appearance, so two saves compare apart from uids.
+std::string WithoutUids(const std::string& text) {
+  std::istringstream in(text);
+  std::string line, out;
+  std::map<std::string, int> seen;
+  bool in_list = false;
+  auto renumber = [&](const std::string& uid) {
+    if (uid == "0") return std::string("0");
+    auto it = seen.find(uid);
+    if (it == seen.end()) it = seen.emplace(uid, static_cast<int>(seen.size()) + 1).first;
+    return "U" + std::to_string(it->second);
+  };
+  while (std::getline(in, line)) {
+    if (line.compare(0, 5, "#OBJ ") == 0) line = "#OBJ " + renumber(line.substr(5));
+    else if (in_list && line != "~") line = renumber(line);
+    if (line == "OBJ") in_list = true;
+    else if (line == "~") in_list = false;
+    out += line + "\n";
+  }
+  return out;
+}
+
+// The player file's inventory and worn uids, renumbered as above.
+void ExpectCount(const std::string& text, const std::string& what, int n) {
+  int found = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++found;
+  EXPECT_EQ(found, n) << what;
+}
+
+class StoreObjFile : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetWorld(); }
+  void TearDown() override { ResetWorld(); }
+};
+
+}  // namespace
+
+TEST_F(StoreObjFile, NothingCarriedIsTwoLines) {
+  EXPECT_EQ(SaveObjPlayer(0), "#AREA 0\nbreak;\n");
+}
+
+TEST_F(StoreObjFile, ContainerVesselHelmetRoundTrip) {
+  OBJ& vessel = NewObj("фляга", "sosud");
+  vessel.ves = 2;
+  vessel.size = 3;
+  vessel.sosud.vmest = 500;
+  vessel.sosud.kol_nap = 200;
+  vessel.sosud.door = DOOR_CLOSED;
+  vessel.sosud.key = 12;
+  vessel.sosud.plus.hp = 4;
+  vessel.sosud.name_1 = "вода";
+  vessel.sosud.name_nap = "вода";
+  int vessel_uid = vessel.uid;
+
+  OBJ& bag = NewObj("мешок", "container");
+  bag.ves = 7;  // its own 5 and the vessel's 2
+  bag.container.vmest = 100;
+  bag.container.vmest_n = 3;
+  bag.container.door = DOOR_LOCKED;
+  bag.container.key = 12;
+  bag.container.key_area = 3;
+  bag.container.objs[0] = vessel_uid;
+  bag.container.size_inv = 1;
+  bag.desk[0] = "Старый мешок.";
+  bag.kol_desk = 1;
+  int bag_uid = bag.uid;
+
+  OBJ& helmet = NewObj("шлем", "golova");
+  helmet.plus.zashita = 5;
+  helmet.plus.admin = 1;
+  helmet.ves = 4;
+  helmet.what_to_snar = "golova";
+  int helmet_uid = helmet.uid;
+
+  OBJ& gate = NewObj("врата", "portal");
+  gate.portal.desk_go_out_all[0] = "$__ выходит из врат.";
+  gate.portal.kol_desk_go_out_all = 1;
+  gate.portal.area = 2;
+  gate.portal.room = 9;
+  gate.dop_names = "врата ворота";
+  int gate_uid = gate.uid;
+
+  OBJ& bread = NewObj("хлеб", "eat");
+  bread.eat_plus = 30;
+  bread.name_room = "Хлеб лежит\r\nздесь.";
+  int bread_uid = bread.uid;
+
+  Carry(0, bag_uid);
+  Carry(0, gate_uid);
+  Carry(0, bread_uid);
+  players[0].snaryajenie.golova = helmet_uid;
+  players[0].snaryajenie.ves_snar = 4;
+  players[0].name_1 = "Иван";
+
+  std::string first = SaveObjPlayer(0);
+  // Blocks: container, its vessel, the portal, the bread, then the helmet.
+  std::size_t b = first.find("#OBJ " + std::to_string(bag_uid) + "\n");
+  std::size_t v = first.find("#OBJ " + std::to_string(vessel_uid) + "\n");
+  std::size_t g = first.find("#OBJ " + std::to_string(gate_uid) + "\n");
+  std::size_t h = first.find("#OBJ " + std::to_string(helmet_uid) + "\n");
+  ASSERT_NE(h, std::string::npos);
+  EXPECT_LT(b, v);
+  EXPECT_LT(v, g);
+  EXPECT_LT(g, h);
+  EXPECT_NE(first.find("container\nrescore no\nvmest 100\nvmest_n 3\ndoor lock\nkey 12\n"
+                       "key_area 3\nflags_door \nsize_inv 1\nOBJ\n" +
+                       std::to_string(vessel_uid) + "\n~\n~\n"),
+            std::string::npos);
+  EXPECT_NE(first.find("\nflags ne_vzyat\n"), std::string::npos);
+  EXPECT_NE(first.find("\ndoor close\n"), std::string::npos);
+  EXPECT_NE(first.find("portal\nkey 0\nkey_area 0\neffects_player \narea 2\nroom 9\n"
+                       "desk_go_out_all\n$__ выходит из врат.\n~\n~\nwhat_to_snar \n"),
+            std::string::npos);
+  EXPECT_NE(first.find("\nname_room Хлеб лежитздесь.\n"), std::string::npos);
+  EXPECT_NE(first.find("\neat_plus 30\n"), std::string::npos);
+  ExpectCount(first, "\nsosud\n", 1);
+  ExpectCount(first, "\nbreak;\n", 6);
+
+  // The player file would carry these uids back.
+  Player saved = players[0];
+  players[1] = saved;
+  LoadText(1, first);
+  const Player& p = players[1];
+  ASSERT_EQ(p.inventar.kol_objs, 3);
+  int new_bag = p.inventar.objs.at(0);
+  EXPECT_NE(new_bag, bag_uid);
+  ASSERT_NE(FindObj(new_bag), nullptr);
+  const OBJ& bag2 = *FindObj(new_bag);
+  EXPECT_EQ(bag2.ves, 7);  // not raised again by its contents
+  EXPECT_EQ(bag2.container.vmest_n, 3);
+  EXPECT_EQ(bag2.container.door, DOOR_LOCKED);
+  EXPECT_EQ(bag2.number_in_area, 40 + bag_uid);
+  EXPECT_EQ(bag2.number_area, 3);
+  EXPECT_EQ(bag2.flags, "ne_vzyat, ");
+  ASSERT_EQ(bag2.container.size_inv, 1);
+  const OBJ* vessel2 = FindObj(bag2.container.objs.at(0));
+  ASSERT_NE(vessel2, nullptr);
+  EXPECT_NE(bag2.container.objs.at(0), vessel_uid);
+  EXPECT_EQ(vessel2->sosud.kol_nap, 200);
+  EXPECT_EQ(vessel2->sosud.door, DOOR_CLOSED);
+  EXPECT_EQ(vessel2->sosud.plus.hp, 4);
+  const OBJ* gate2 = FindObj(p.inventar.objs.at(1));
+  ASSERT_NE(gate2, nullptr);
+  EXPECT_EQ(gate2->portal.kol_desk_go, 0);
+  EXPECT_EQ(gate2->portal.kol_desk_go_out_all, 1);
+  EXPECT_EQ(gate2->dop_names, "врата ворота");
+  const OBJ* helmet2 = FindObj(p.snaryajenie.golova);
+  ASSERT_NE(helmet2, nullptr);
+  EXPECT_EQ(helmet2->plus.admin, 1);
+  EXPECT_EQ(p.inventar.ves, saved.inventar.ves);  // nothing dropped, totals kept
+
+  std::string second = SaveObjPlayer(1);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(WithoutUids(second), WithoutUids(first));
+}
+
+TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
+  OBJ& a = NewObj("ящик", "container");
+  OBJ& b = NewObj("шкатулка", "container");
+  int ua = a.uid, ub = b.uid;
+  objs[ua].container.objs[0] = ub;
+  objs[ua].container.objs[1] = ua;  // itself
+  objs[ua].container.size_inv = 2;
+  objs[ub].container.objs[0] = ua;  // back to its container
+  objs[ub].container.size_inv = 1;
+  Carry(0, ua);
+  std::string text = SaveObjPlayer(0);
+  EXPECT_NE(text.find("OBJ\n" + std::to_string(ub) + "\n0\n~\n~\n"), std::string::npos);
+  EXPECT_NE(text.find("OBJ\n0\n~\n~\n"), std::string::npos);
+  ExpectCount(text, "#OBJ ", 2);
+
+  // A chain of 40 nested boxes is cut after 32 levels of contents.
+  ResetWorld();
+  int outer = 0, prev = 0;
+  for (int i = 0; i < 40; ++i) {
+    int uid = NewObj("коробка", "container").uid;
+    if (prev != 0) {
+      objs[prev].container.objs[0] = uid;
+      objs[prev].container.size_inv = 1;
+    } else {
+      outer = uid;
+    }
+    prev = uid;
+  }
+  Carry(0, outer);
+  text = SaveObjPlayer(0);
+  ExpectCount(text, "#OBJ ", MAX_SAVED_NESTING + 1);
+  players[1] = players[0];
+  LoadText(1, text);
+  // The outer box and 32 levels of contents; the last one holds a 0 entry.
+  int boxes = 0;
+  const OBJ* last = nullptr;
+  for (const OBJ* o = FindObj(players[1].inventar.objs.at(0)); o;
+       o = o->container.size_inv > 0 ? FindObj(o->container.objs.at(0)) : nullptr) {
+    ++boxes;
+    last = o;
+  }
+  EXPECT_EQ(boxes, MAX_SAVED_NESTING + 1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->container.size_inv, 1);
+  EXPECT_EQ(last->container.objs.at(0), 0);
+}
+
+TEST_F(StoreObjFile, CyclesInAReadFileAreCutAtLoad) {
+  std::string box = "type container\ncontainer\nrescore no\nOBJ\n";
+  players[0].inventar.objs[0] = 1;
+  players[0].inventar.kol_objs = 1;
+  LoadText(0, "#AREA 0\nbreak;\n#OBJ 1\n" + box + "2\n~\n~\nbreak;\n#OBJ 2\n" + box +
+                  "1\n2\n~\n~\nbreak;\n");
+  const OBJ* a = FindObj(players[0].inventar.objs.at(0));
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->container.size_inv, 1);
+  const OBJ* b = FindObj(a->container.objs.at(0));
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->container.size_inv, 2);
+  EXPECT_EQ(b->container.objs.at(0), 0);
+  EXPECT_EQ(b->container.objs.at(1), 0);
+  EXPECT_EQ(objs.size(), 2u);
+
+  // A file deeper than the nesting allowed loads without running away.
+  ResetWorld();
+  std::string deep = "#AREA 0\nbreak;\n";
+  for (int i = 1; i <= 5000; ++i)
+    deep += "#OBJ " + std::to_string(i) + "\n" + box + std::to_string(i + 1) + "\n~\n~\nbreak;\n";
+  players[0].inventar.objs[0] = 1;
+  players[0].inventar.kol_objs = 1;
+  LoadText(0, deep);
+  EXPECT_EQ(objs.size(), static_cast<std::size_t>(MAX_SAVED_NESTING + 1));
+}
+
+TEST_F(StoreObjFile, SavedUidsWithoutABlockAreDropped) {
+  OBJ& ring = NewObj("кольцо", "palci_lev");
+  ring.ves = 1;
+  ring.size = 1;
+  int ring_uid = ring.uid;
+  Carry(0, ring_uid);
+  std::string text = SaveObjPlayer(0);
+
+  Player& p = players[1];
+  p.name_1 = "Иван";
+  p.inventar.objs[0] = 999;  // lost block
+  p.inventar.objs[1] = ring_uid;
+  p.inventar.objs[2] = ring_uid;  // the same uid twice gives two objects
+  p.inventar.kol_objs = 3;
+  p.inventar.ves = 50;
+  p.inventar.vmest = 50;
+  p.snaryajenie.golova = 998;
+  p.snaryajenie.ves_snar = 8;
+  LoadText(1, text);
+  ASSERT_EQ(p.inventar.kol_objs, 2);
+  EXPECT_NE(p.inventar.objs.at(0), p.inventar.objs.at(1));
+  EXPECT_NE(FindObj(p.inventar.objs.at(0)), nullptr);
+  EXPECT_NE(FindObj(p.inventar.objs.at(1)), nullptr);
+  EXPECT_EQ(p.inventar.ves, 2);
+  EXPECT_EQ(p.inventar.vmest, 2);
+  EXPECT_EQ(p.snaryajenie.golova, 0);
+  EXPECT_EQ(p.snaryajenie.ves_snar, 0);
+}
+
+TEST_F(StoreObjFile, HostileObjectFiles) {
+  players[0].inventar.objs[0] = 5;
+  players[0].inventar.kol_objs = 1;
+  LoadText(0,
+           "#AREA 7\r\nbreak;\r\n#OBJ 5\nname_1 меч\nves 99999999999999999999\n"
+           "size -99999999999999999999\ndesk\nкусок");
+  ASSERT_EQ(players[0].inventar.kol_objs, 1);
+  const OBJ* sword = FindObj(players[0].inventar.objs.at(0));
+  ASSERT_NE(sword, nullptr);
+  EXPECT_EQ(sword->name_1, "меч");
+  EXPECT_EQ(sword->ves, 2147483647);
+  EXPECT_EQ(sword->size, -2147483647 - 1);
+  EXPECT_EQ(sword->number_area, 0);  // always area 0, whatever the header says
+}
+
+TEST_F(StoreObjFile, SecondLoginCarriesNothingOfTheFirst) {
+  OBJ& bag = NewObj("мешок", "container");
+  bag.desk[0] = "строка";
+  bag.kol_desk = 1;
+  bag.container.door = DOOR_LOCKED;
+  Carry(0, bag.uid);
+  std::string first = SaveObjPlayer(0);
+  ResetWorld();
+  OBJ& plain = NewObj("мешок", "container");
+  Carry(0, plain.uid);
+  std::string second = SaveObjPlayer(0);
+
+  players[1].inventar.objs[0] = 1;
+  players[1].inventar.kol_objs = 1;
+  LoadText(1, first);
+  players[2].inventar.objs[0] = 1;
+  players[2].inventar.kol_objs = 1;
+  LoadText(2, second);
+  const OBJ* o = FindObj(players[2].inventar.objs.at(0));
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->kol_desk, 0);
+  EXPECT_EQ(o->container.door, DOOR_NONE);
+  EXPECT_EQ(second.find("\ndoor "), std::string::npos);
+}
+
+TEST_F(StoreObjFile, MissingObjectFileRecreatesNothing) {
+  char tmpl[] = "/tmp/velmora_objs_XXXXXX";
+  std::string dir = mkdtemp(tmpl);
+  char buf[4096];
+  std::string old_cwd = getcwd(buf, sizeof buf);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  players[0].inventar.objs[0] = 4;
+  players[0].inventar.kol_objs = 1;
+  players[0].snaryajenie.sheya = 6;
+  LoadObjPlayer(0, "ivan");
+  EXPECT_EQ(players[0].inventar.kol_objs, 0);
+  EXPECT_EQ(players[0].snaryajenie.sheya, 0);
+  ASSERT_EQ(chdir(old_cwd.c_str()), 0);
+  std::system(("rm -rf '" + dir + "'").c_str());
+}

@@ -1,0 +1,302 @@
+#include "store/player_file.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "foundation/text.h"
+#include "store/atomic_file.h"
+#include "store/password.h"
+
+namespace {
+
+Player Read(const std::string& text) {
+  Player p;
+  std::istringstream in(text);
+  ReadPlayerFile(in, "test", p);
+  return p;
+}
+
+std::string Text(const Player& p) {
+  std::string out;
+  EXPECT_TRUE(PlayerFileText(p, out));
+  return out;
+}
+
+int CountLines(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += c == '\n';
+  return n;
+}
+
+Player Sample() {
+  Player p;
+  p.hp = 50; p.hpmax = 60; p.mana = -7; p.manamax = 70; p.mv = 80; p.mvmax = 90;
+  p.hpmax_n = 61; p.manamax_n = 71; p.mvmax_n = 91;
+  p.name_1 = "Иван"; p.name_2 = "Ивана"; p.name_3 = "Ивану"; p.name_4 = "Ивана";
+  p.name_5 = "Иваном"; p.name_6 = "Иване";
+  EXPECT_TRUE(HashPassword("секрет", p.pass));
+  p.zashita = 1; p.mag_zashita = 2; p.mudrost = 3; p.mag_ataka = 4; p.ataka = 5;
+  p.intellect = 6; p.sila = 7; p.lovkost = 8; p.obayanie = 9; p.align = -350;
+  p.rasa = "человек"; p.dikcia = 10; p.pamyat = 11;
+  p.zashita_n = 21; p.mag_zashita_n = 22; p.mudrost_n = 23; p.mag_ataka_n = 24; p.ataka_n = 25;
+  p.intellect_n = 26; p.sila_n = 27; p.lovkost_n = 28; p.obayanie_n = 29; p.align_n = -30;
+  p.dikcia_n = 31; p.pamyat_n = 32; p.level_n = 33; p.heroes = 2;
+  p.titul = "Славный"; p.main_titul = "из Велморы ";
+  p.gold = 5000000000LL; p.serebro = 42; p.area = 1; p.room = 3; p.sost = "sit";
+  p.qp = 1; p.opit = 900; p.level = 4; p.prakt = 5; p.tren = 6;
+  p.stoikosti = "огонь"; p.uyazvimosti = "вода"; p.neuyazvimosti = ""; p.clas = "W";
+  p.effects = "e"; p.zakl = "z"; p.boy_umenia = "меч"; p.mirnie_umenia = "m";
+  p.PETS = 0; p.promt = "{R%h{w/%H> "; p.sex = "м";
+  p.color = 1; p.reg = 1; p.admin = 0; p.go = 1;
+  p.desk[0] = "Высокий и сильный."; p.desk[1] = "  с бородой"; p.kol_desk = 2;
+  p.inventar.objs[0] = 17; p.inventar.objs[1] = 23; p.inventar.kol_objs = 2;
+  p.inventar.ves = 12; p.inventar.vmest = 7;
+  p.snaryajenie.golova = 31; p.snaryajenie.letaet = 32; p.snaryajenie.ushi = 33;
+  p.snaryajenie.ves_snar = 9;
+  p.eatmax = 100; p.eat = 50; p.drinkmax = 100; p.drink = 40; p.pyanka = 20; p.pyanka_n = 3;
+  p.golod = 10; p.jajda = 10; p.ves = 70; p.size = 60; p.ves_n = 71; p.size_n = 61;
+  p.where_sit = 99;
+  return p;
+}
+
+}  // namespace
+
+TEST(StorePlayerFile, SaveLoadSaveIsIdentical) {
+  Player p = Sample();
+  std::string first = Text(p);
+  EXPECT_EQ(CountLines(first), 111 + 2 + 2);
+  EXPECT_EQ(first.compare(0, 8, "#PLAYER\n"), 0);
+  EXPECT_NE(first.find("\ngold 5000000000\n"), std::string::npos);
+  EXPECT_NE(first.find("\ngolova 31\nletaet 32\nushi 33\nves_snar 9\n"), std::string::npos);
+  EXPECT_NE(first.find("\ninventar\nvmest 7\nves 12\nOBJ\n17\n23\n~\n~\n"), std::string::npos);
+  EXPECT_NE(first.find("\nwhere_sit 99\n"), std::string::npos);
+
+  Player back = Read(first);
+  EXPECT_EQ(back.where_sit, 0);  // written, never read
+  EXPECT_EQ(back.sost, "sit");
+  EXPECT_EQ(back.gold, 5000000000LL);
+  EXPECT_EQ(back.snaryajenie.letaet, 32);
+  EXPECT_EQ(back.promt, p.promt);
+  EXPECT_EQ(back.main_titul, "из Велморы ");
+  back.where_sit = 99;
+  EXPECT_EQ(Text(back), first);
+}
+
+TEST(StorePlayerFile, EmptyCharacter) {
+  Player p;
+  p.reg = 1;
+  std::string text = Text(p);
+  EXPECT_EQ(CountLines(text), 111);
+  EXPECT_NE(text.find("\ndesk\n~\ninventar\nvmest 0\nves 0\nOBJ\n~\n~\n"), std::string::npos);
+  EXPECT_NE(text.find("\npass \n"), std::string::npos);  // empty stays empty
+  Player back = Read(text);
+  EXPECT_EQ(back.kol_desk, 0);
+  EXPECT_EQ(back.inventar.kol_objs, 0);
+}
+
+TEST(StorePlayerFile, KeysAndNumbers) {
+  struct Case {
+    const char* text;
+    long long gold;
+    int hp;
+  } cases[] = {
+      {"gold 12abc\n", 12, 0},
+      {"gold abc\n", 0, 0},
+      {"gold -3\n", -3, 0},
+      {"gold    7\n", 7, 0},
+      {"hp 5\nhp 9\n", 0, 9},                      // the later line wins
+      {"hp5\nHP 5\nhp\n", 0, 0},                   // no blank, capitals: nothing
+      {"hp 99999999999999999999\n", 0, INT_MAX},   // saturates
+      {"hp -99999999999999999999\n", 0, INT_MIN},
+      {"gold 999999999999999999999999\n", LLONG_MAX, 0},
+  };
+  for (const Case& c : cases) {
+    Player p = Read(c.text);
+    EXPECT_EQ(p.gold, c.gold) << c.text;
+    EXPECT_EQ(p.hp, c.hp) << c.text;
+  }
+}
+
+TEST(StorePlayerFile, MissingKeysKeepTheSlotsValues) {
+  Player p;
+  p.reg = 0;
+  p.hp = 13;
+  std::istringstream in("name_1 Иван\nunknown line\n\n~\nwhere_sit 5\n");
+  ReadPlayerFile(in, "test", p);
+  EXPECT_EQ(p.reg, 0);
+  EXPECT_EQ(p.hp, 13);
+  EXPECT_EQ(p.name_1, "Иван");
+  EXPECT_EQ(p.where_sit, 0);
+}
+
+TEST(StorePlayerFile, TextValuesNeverAddLines) {
+  Player p = Sample();
+  p.promt = "a\nreg 0\r\nb";
+  p.desk[1] = "line\nadmin 5";
+  std::string text = Text(p);
+  EXPECT_EQ(CountLines(text), 115);
+  Player back = Read(text);
+  EXPECT_EQ(back.promt, "areg 0b");
+  EXPECT_EQ(back.reg, 1);
+  EXPECT_EQ(back.admin, 0);
+  EXPECT_EQ(back.desk[1], "lineadmin 5");
+}
+
+TEST(StorePlayerFile, CrLfFileReadsLikeLf) {
+  Player p = Sample();
+  std::string lf = Text(p), crlf;
+  for (char c : lf) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  Player back = Read(crlf);
+  back.where_sit = p.where_sit;
+  EXPECT_EQ(Text(back), lf);
+}
+
+TEST(StorePlayerFile, LongLinesDoNotCutOffWhatFollows) {
+  Player p = Sample();
+  p.titul = std::string(50000, 'x');
+  Player back = Read(Text(p));
+  EXPECT_EQ(back.titul.size(), 50000u);
+  EXPECT_EQ(back.main_titul, p.main_titul);
+  EXPECT_EQ(back.ves_n, p.ves_n);
+}
+
+TEST(StorePlayerFile, BlocksEndAtTheEndOfTheFile) {
+  Player p = Read("hp 4\ndesk\none\ntwo");
+  EXPECT_EQ(p.hp, 4);
+  EXPECT_EQ(p.kol_desk, 2);
+  EXPECT_EQ(p.desk[1], "two");
+  Player q = Read("inventar\nvmest 3\nOBJ\n5\n6");
+  EXPECT_EQ(q.inventar.kol_objs, 2);
+  EXPECT_EQ(q.inventar.vmest, 3);
+  EXPECT_EQ(q.ves, 0);
+  Player r = Read("inventar\nves 8\n~\nves 70\n");
+  EXPECT_EQ(r.inventar.ves, 8);
+  EXPECT_EQ(r.ves, 70);
+}
+
+// Saving and loading through the real folders, in a scratch working directory.
+class StorePlayerFileDisk : public ::testing::Test {
+ protected:
+  std::string dir, old_cwd;
+  void SetUp() override {
+    char tmpl[] = "/tmp/velmora_players_XXXXXX";
+    dir = mkdtemp(tmpl);
+    char buf[4096];
+    old_cwd = getcwd(buf, sizeof buf);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    mkdir("database", 0700);
+    mkdir("database/players", 0700);
+    mkdir("database/objs", 0700);
+    for (Player& p : players) p = Player();
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(old_cwd.c_str()), 0);
+    std::system(("rm -rf '" + dir + "'").c_str());
+    for (Player& p : players) p = Player();
+  }
+  static std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void InGame(int slot) {
+    players[slot].socket = 5;
+    players[slot].status = STATUS_PLAYING;
+    players[slot].reg = 1;
+  }
+};
+
+TEST_F(StorePlayerFileDisk, SavesOnlyARegisteredCharacterInTheGame) {
+  players[0].name_1 = "Иван";
+  players[0].pass = "секрет";
+  SavePlayer(0);  // not in the game
+  InGame(0);
+  players[0].reg = 0;
+  SavePlayer(0);  // not registered
+  EXPECT_FALSE(std::ifstream("database/players/ivan").good());
+  players[0].reg = 1;
+  SavePlayer(0);
+  std::string text = Slurp("database/players/ivan");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(Slurp("database/objs/ivan"), "#AREA 0\nbreak;\n");
+  struct stat st;
+  ASSERT_EQ(stat("database/players/ivan", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(stat("database/objs/ivan", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // The clear password never reaches the file; the slot now holds the hash.
+  EXPECT_EQ(text.find("секрет"), std::string::npos);
+  EXPECT_TRUE(IsPasswordHash(players[0].pass));
+  EXPECT_NE(text.find("\npass " + players[0].pass + "\n"), std::string::npos);
+  SavePlayer(0);
+  EXPECT_EQ(Slurp("database/players/ivan"), text);  // no new salt at each save
+}
+
+TEST_F(StorePlayerFileDisk, LoadOfAMissingFileLeavesTheSlot) {
+  players[1].hp = 77;
+  EXPECT_FALSE(load_player(1, "nobody"));
+  EXPECT_FALSE(load_player(1, "../etc"));
+  EXPECT_EQ(players[1].hp, 77);
+}
+
+TEST_F(StorePlayerFileDisk, OlderClearPasswordLogsInOnceAndIsRehashed) {
+  std::ofstream("database/players/ivan") << "#PLAYER\nname_1 Иван\npass старый\nreg 1\n";
+  ASSERT_TRUE(LoadPlayerFile(2, HashNamePlayer("Иван")));
+  EXPECT_EQ(players[2].pass, "старый");
+  EXPECT_FALSE(CheckPassword(players[2].pass, "новый"));
+  ASSERT_TRUE(CheckPassword(players[2].pass, "старый"));
+  LoadPlayerObjs(2, HashNamePlayer("Иван"));
+  InGame(2);
+  SavePlayer(2);
+  std::string text = Slurp("database/players/ivan");
+  EXPECT_EQ(text.find("старый"), std::string::npos);
+  Player again;
+  players[3] = again;
+  ASSERT_TRUE(load_player(3, "ivan"));
+  EXPECT_TRUE(IsPasswordHash(players[3].pass));
+  EXPECT_TRUE(CheckPassword(players[3].pass, "старый"));
+}
+
+namespace {
+void DieAtRename(const std::string&) { raise(SIGKILL); }
+}  // namespace
+
+TEST_F(StorePlayerFileDisk, KillBeforeTheRenamesKeepsTheOldPair) {
+  players[0].name_1 = "Иван";
+  players[0].hp = 10;
+  InGame(0);
+  SavePlayer(0);
+  std::string old_player = Slurp("database/players/ivan");
+  std::string old_objs = Slurp("database/objs/ivan");
+
+  players[0].hp = 20;
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    atomic_file_before_rename = DieAtRename;
+    SavePlayer(0);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Slurp("database/players/ivan"), old_player);
+  EXPECT_EQ(Slurp("database/objs/ivan"), old_objs);
+  // The reader takes the old file and never looks at the temporary.
+  EXPECT_TRUE(std::ifstream(TempPathFor("database/players/ivan")).good());
+  players[1] = Player();
+  ASSERT_TRUE(load_player(1, "ivan"));
+  EXPECT_EQ(players[1].hp, 10);
+}
