@@ -2,15 +2,13 @@
 
 #include "commands/targets.h"
 #include "foundation/foundation.h"
-#include "store/calendar_file.h"
-#include "store/player_file.h"
+#include "server/loop.h"
 
 namespace {
 
+// The same saves as any other shutdown: characters in the game, then the calendar.
 void SaveAllAndStop() {
-    for (int slot = 0; slot < MAX_PLAYERS; ++slot)
-        if (players[slot].reg == 1) SavePlayer(slot);
-    SaveWorldTimeNull();
+    SaveGameForShutdown();
     world.reboot = 0;
 }
 

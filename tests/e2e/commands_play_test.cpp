@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/commands_world.h"
+#include "e2e/support/fixture_world.h"
 #include "e2e/support/client.h"
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
@@ -25,7 +25,7 @@ bool Has(const std::string& text, const std::string& part) {
 class Play : public ::testing::Test {
 protected:
     void SetUp() override {
-        server = std::make_unique<Server>(e2e::CommandsWorld());
+        server = std::make_unique<Server>(e2e::FixtureWorld());
         ASSERT_TRUE(server->Running());
         anton = std::make_unique<Client>(server->port);
         e2e::CreateCharacter(*anton, "Антон", "secret1");

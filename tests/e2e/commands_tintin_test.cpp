@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "e2e/commands_world.h"
+#include "e2e/support/fixture_world.h"
 #include "e2e/support/client.h"
 #include "e2e/support/clock_ms.h"
 #include "e2e/support/login_steps.h"
@@ -71,7 +71,7 @@ TEST(CommandsTintin, ConnectLogInLookWalkAndQuit) {
     const std::string tintin = FindTintin();
     if (tintin.empty()) GTEST_SKIP() << "tt++ is not installed";
 
-    e2e::Server server(e2e::CommandsWorld());
+    e2e::Server server(e2e::FixtureWorld());
     ASSERT_TRUE(server.Running());
     {
         e2e::Client maker(server.port);

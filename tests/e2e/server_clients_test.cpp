@@ -14,7 +14,7 @@
 #include "e2e/support/fixture_world.h"
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
-#include "e2e/server_world.h"
+#include "e2e/support/fixture_world.h"
 #include "foundation/codepage.h"
 
 namespace {
@@ -27,10 +27,10 @@ const std::string kNameQuestion = "Введите имя или \"создать
 const std::string kNoRoom =
     "\nNo room left for new client.\nSorry, this server is too busy. Try again later!\r\n";
 
-using server_e2e::World;
+using e2e::FixtureWorld;
 
 TEST(ServerConnection, GreetingBytes) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   Client c(srv.port);
   std::string got = c.ReadUntil(kMenu);
   ASSERT_EQ(got.rfind("Tovik-Server", 0), 0u) << got;
@@ -42,7 +42,7 @@ TEST(ServerConnection, GreetingBytes) {
 }
 
 TEST(ServerConnection, MenuAnswers) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   const std::string iac21(21, '\xFF');
   const struct {
     std::string line;
@@ -66,7 +66,7 @@ TEST(ServerConnection, MenuAnswers) {
 }
 
 TEST(ServerConnection, LineSplitOverTwoReadsAndBackspace) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   Client c(srv.port);
   c.ReadUntil(kMenu);
   c.Send("x\b");
@@ -78,7 +78,7 @@ TEST(ServerConnection, LineSplitOverTwoReadsAndBackspace) {
 }
 
 TEST(ServerConnection, OneWaitingLinePerTick) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   Client c(srv.port);
   c.ReadUntil(kMenu);
   c.Send("a\r\nb\r\nc\r\n");
@@ -95,7 +95,7 @@ TEST(ServerConnection, OneWaitingLinePerTick) {
 }
 
 TEST(ServerConnection, SixtyFirstConnectionIsRefused) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   std::vector<std::unique_ptr<Client>> clients;
   for (int i = 0; i < 60; ++i) {
     clients.push_back(std::make_unique<Client>(srv.port));
@@ -113,7 +113,7 @@ TEST(ServerConnection, SixtyFirstConnectionIsRefused) {
 }
 
 TEST(ServerConnection, FloodWithoutLineEndIsCut) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   Client c(srv.port);
   c.ReadUntil(kMenu);
   c.Send(std::string(2 * 1024 * 1024, 'a'));
@@ -126,7 +126,7 @@ TEST(ServerConnection, FloodWithoutLineEndIsCut) {
 }
 
 TEST(ServerConnection, ClientThatNeverReadsBlocksNobody) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   // The silent client pours lines in and never reads an answer.
   Client silent(srv.port);
   std::string lines;
@@ -143,7 +143,7 @@ TEST(ServerConnection, ClientThatNeverReadsBlocksNobody) {
 }
 
 TEST(ServerConnection, ResetMidOutputEndsOnlyThatConnection) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   Client victim(srv.port);
   victim.ReadUntil(kMenu);
   std::string lines;
@@ -166,7 +166,7 @@ TEST(ServerConnection, ResetMidOutputEndsOnlyThatConnection) {
 }
 
 TEST(ServerConnection, LeavingPlayerIsAnnounced) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   Client a(srv.port), b(srv.port);
   e2e::CreateCharacter(a, "Первый", "secret1");
   e2e::CreateCharacter(b, "Второй", "secret2");

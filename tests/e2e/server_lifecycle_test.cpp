@@ -14,7 +14,7 @@
 #include "e2e/support/fixture_world.h"
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
-#include "e2e/server_world.h"
+#include "e2e/support/fixture_world.h"
 #include "foundation/text.h"
 
 namespace {
@@ -49,10 +49,10 @@ int RunToExit(const Server& srv, int timeout_ms = 10000) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-using server_e2e::World;
+using e2e::FixtureWorld;
 
 e2e::Files WorldWith(const std::string& key, const std::string& value) {
-  e2e::Files files = World();
+  e2e::Files files = FixtureWorld();
   files["server.ini"] = e2e::SetIniKey(files["server.ini"], key, value);
   return files;
 }
@@ -60,7 +60,7 @@ e2e::Files WorldWith(const std::string& key, const std::string& value) {
 std::string PlayerFile(const std::string& name) { return PlayerFilePath(HashNamePlayer(name)); }
 
 TEST(ServerLifecycle, MissingServerIniFailsWithStatusOne) {
-  e2e::Files files = World();
+  e2e::Files files = FixtureWorld();
   files.erase("server.ini");
   Server srv(files, false);
   EXPECT_EQ(RunToExit(srv), 1);
@@ -68,8 +68,8 @@ TEST(ServerLifecycle, MissingServerIniFailsWithStatusOne) {
 }
 
 TEST(ServerLifecycle, PortInUseFailsWithStatusOne) {
-  Server first(World());
-  e2e::Files files = World();
+  Server first(FixtureWorld());
+  e2e::Files files = FixtureWorld();
   Server second(files, false);
   second.WriteFile("server.ini",
                    e2e::SetIniKey(files["server.ini"], "port", std::to_string(first.port)));
@@ -115,7 +115,7 @@ TEST(ServerLifecycle, ThreeHourCountdownEndsTheServerAndSavesTheCalendar) {
 }
 
 TEST(ServerLifecycle, SigtermSavesTheGameAndEndsWithStatusZero) {
-  Server srv(World());
+  Server srv(FixtureWorld());
   Client c(srv.port);
   e2e::CreateCharacter(c, "Сигнал", "secret1");
   const std::string file = PlayerFile("Сигнал");
