@@ -11,7 +11,7 @@
 void CommandSay(COMMAND_LINE& cmd) {
     const std::string text = CommandArgument(cmd.line);
     SendToAllRoomMeEffects(cmd.slot,
-                           "{W$_" + itos(cmd.slot) + "_name_1{w произносит '{G" + text + "{w'.",
+                           "{W$_" + itos(cmd.slot) + "_name_1{w произносит '{G" + LiteralInTemplate(text) + "{w'.",
                            true, true);
     SendMe(cmd.slot, "Ты произносишь '{G" + text + "{w'");
 }
@@ -19,7 +19,7 @@ void CommandSay(COMMAND_LINE& cmd) {
 void CommandShout(COMMAND_LINE& cmd) {
     const std::string text = CommandArgument(cmd.line);
     SendToAllAreMeEffects(cmd.slot,
-                          "{W$_" + itos(cmd.slot) + "_name_1{w кричит '{M" + text + "{w'.");
+                          "{W$_" + itos(cmd.slot) + "_name_1{w кричит '{M" + LiteralInTemplate(text) + "{w'.");
     SendMe(cmd.slot, "Ты кричишь '{M" + text + "{w'");
 }
 

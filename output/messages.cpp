@@ -88,6 +88,17 @@ void ReplacePlaceholder(std::string& text, std::string_view key, const std::stri
 
 }  // namespace
 
+// Stands for a typed "$" inside a template; input lines never hold control
+// bytes, so no player can type it.
+constexpr char kLiteralDollar = '\x01';
+
+std::string LiteralInTemplate(const std::string& typed) {
+  std::string out = typed;
+  for (char& c : out)
+    if (c == '$') c = kLiteralDollar;
+  return out;
+}
+
 std::string ExpandEffects(int recipient, const std::string& text) {
   std::vector<Piece> pieces{Piece{text, true}};
   ExpandPass(pieces, "$_", [recipient](int number, int case_index) -> std::string {
@@ -106,6 +117,8 @@ std::string ExpandEffects(int recipient, const std::string& text) {
   });
   std::string out;
   for (const Piece& piece : pieces) out += piece.text;
+  for (char& c : out)
+    if (c == kLiteralDollar) c = '$';
   return out;
 }
 

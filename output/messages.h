@@ -11,6 +11,11 @@
 // cuts the text off where it begins.
 std::string ExpandEffects(int recipient, const std::string& text);
 
+// A player's typed text made safe to stand in a template: its "$" can no
+// longer begin a token, so what he types is read as he typed it and cannot
+// name others or cut the message short. The expander gives the "$" back.
+std::string LiteralInTemplate(const std::string& typed);
+
 // Expands and sends the template to a playing, awake slot (then the prompt
 // when `prompt` is set); a sleeper or a slot not playing gets nothing.
 void SendToPlayerEffects(int slot, std::string text, bool prompt, bool newline);

@@ -62,3 +62,19 @@ TEST(SetPromt, KeptAsTypedAndBoundedByTheInputLine) {
 }
 
 }  // namespace
+
+// What a player types is read as he typed it: a token in it names nobody
+// and cuts nothing off.
+TEST(Say, TypedTokensStayText) {
+    CapturedSlot speaker(0);
+    CapturedSlot listener(1);
+    speaker.player().name_1 = "Антон";
+    listener.player().name_1 = "Борис";
+    listener.player().promt = "B>";
+    for (const std::string typed : {"я $_1_name_1", "цена $5", "$OBJ_1_name_1 и $MOB_", "конец $_"}) {
+        HandleInput_status_3(0, "сказ " + typed);
+        EXPECT_EQ(listener.Take(), Colored("{WАнтон{w{w произносит '{G" + typed + "{w'.\r\n\r\nB>\r\n"))
+            << typed;
+        speaker.Take();
+    }
+}
