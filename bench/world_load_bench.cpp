@@ -13,6 +13,7 @@
 
 #include "foundation/foundation.h"
 #include "store/area_file.h"
+#include "support/clear_world.h"
 
 namespace {
 
@@ -86,15 +87,7 @@ void Generate() {
 }
 
 void ResetWorld() {
-  mobs.clear();
-  number_mobs.clear();
-  areas.clear();
-  number_areas.clear();
-  objs.clear();
-  number_objs.clear();
-  ar = ro = mo = ob = sc = 0;
-  max_uid_mobs = max_uid_objs = 1;
-  races_mob.clear();
+  test_support::ClearWorld();
   RACE beast;
   beast.name = "зверь";
   beast.hp = beast.hpmax = 30;

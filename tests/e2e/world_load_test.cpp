@@ -17,6 +17,7 @@
 #include "store/area_file.h"
 #include "store/calendar_file.h"
 #include "store/tables.h"
+#include "support/clear_world.h"
 
 namespace {
 
@@ -57,27 +58,9 @@ class WorldLoad : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     old_ = fs::current_path();
-    ResetWorld();
+    test_support::ClearWorld();
   }
 
-  // Each test loads a world of its own into the global tables.
-  static void ResetWorld() {
-    mobs.clear();
-    number_mobs.clear();
-    areas.clear();
-    number_areas.clear();
-    objs.clear();
-    number_objs.clear();
-    races.clear();
-    races_mob.clear();
-    naps.clear();
-    number_naps.clear();
-    kol_races = kol_races_mob = kol_naps = 0;
-    ar = ro = mo = ob = sc = 0;
-    max_uid_mobs = max_uid_objs = 1;
-    world = World();
-    time_area_null = TIME_AREA();
-  }
   void TearDown() override {
     fs::current_path(old_);
     fs::remove_all(dir_);

@@ -3,28 +3,14 @@
 #include <string>
 
 #include "foundation/foundation.h"
+#include "support/clear_world.h"
 
 namespace {
 
 // Every test starts from an empty world.
 class World0 : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mobs.clear();
-        number_mobs.clear();
-        areas.clear();
-        number_areas.clear();
-        objs.clear();
-        number_objs.clear();
-        races.clear();
-        races_mob.clear();
-        naps.clear();
-        kol_races = kol_races_mob = kol_naps = 0;
-        ar = ro = mo = sc = ob = 0;
-        max_uid_mobs = max_uid_objs = 1;
-        ::area = ::room = 0;
-        for (Player& p : players) p = Player();
-    }
+    void SetUp() override { test_support::ClearWorld(); }
 
     // An object prototype in area a, appended in load order.
     OBJ& Proto(int a, int number, int ves, int size, const std::string& type = "") {

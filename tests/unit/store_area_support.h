@@ -13,42 +13,21 @@
 
 #include "foundation/foundation.h"
 #include "store/area_file.h"
+#include "support/clear_world.h"
 
 namespace area_test {
 
-inline void ResetWorld() {
-  mobs.clear();
-  number_mobs.clear();
-  areas.clear();
-  number_areas.clear();
-  objs.clear();
-  number_objs.clear();
-  races_mob.clear();
-  kol_races_mob = 0;
-  naps.clear();
-  number_naps.clear();
-  kol_naps = 0;
-  ar = ro = mo = ob = sc = 0;
-  max_uid_mobs = 1;
-  max_uid_objs = 1;
-}
+using test_support::ClearWorld;
 
 class AreaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetWorld();
-    char pattern[] = "/tmp/velmora_area_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    old_ = std::filesystem::current_path();
-    std::filesystem::create_directories(dir_ + "/data/logs");
-    std::filesystem::create_directories(dir_ + "/database/areas");
-    std::filesystem::current_path(dir_);
+    ClearWorld();
+    ASSERT_TRUE(work_.Enter("velmora_area", {"data/logs", "database/areas"}));
   }
   void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-    ResetWorld();
+    work_.Leave();
+    ClearWorld();
   }
 
   // Reads `text` as an area file at the next load index.
@@ -67,8 +46,7 @@ class AreaTest : public ::testing::Test {
     return s.str();
   }
 
-  std::string dir_;
-  std::filesystem::path old_;
+  test_support::WorkDir work_;
 };
 
 }  // namespace area_test

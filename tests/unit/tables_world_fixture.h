@@ -12,46 +12,20 @@
 #include <string>
 
 #include "foundation/foundation.h"
+#include "support/clear_world.h"
 
 namespace tables_test {
 
-inline void ClearWorld() {
-    mobs.clear();
-    number_mobs.clear();
-    areas.clear();
-    number_areas.clear();
-    objs.clear();
-    number_objs.clear();
-    races.clear();
-    kol_races = 0;
-    races_mob.clear();
-    kol_races_mob = 0;
-    naps.clear();
-    number_naps.clear();
-    kol_naps = 0;
-    ar = ro = mo = ob = sc = 0;
-    max_uid_mobs = 1;
-    max_uid_objs = 1;
-    time_area_null = TIME_AREA();
-    world = World();
-    for (Player& p : players) p = Player();
-}
+using test_support::ClearWorld;
 
 class WorldTest : public ::testing::Test {
  protected:
     void SetUp() override {
         ClearWorld();
-        char pattern[] = "/tmp/velmora_tables_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        old_ = std::filesystem::current_path();
-        std::filesystem::create_directories(dir_ + "/data/logs");
-        std::filesystem::create_directories(dir_ + "/database");
-        std::filesystem::current_path(dir_);
+        ASSERT_TRUE(work_.Enter("velmora_tables", {"data/logs", "database"}));
     }
     void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
+        work_.Leave();
         ClearWorld();
     }
 
@@ -66,8 +40,7 @@ class WorldTest : public ::testing::Test {
     }
     static std::string Log() { return Read("data/logs/game.log"); }
 
-    std::string dir_;
-    std::filesystem::path old_;
+    test_support::WorkDir work_;
 };
 
 }  // namespace tables_test
