@@ -75,6 +75,22 @@ std::string DayBackward(TIME_AREA& t) {
     return text;
 }
 
+// One hour forward or back; the day's carries when midnight is passed.
+void HourForward(TIME_AREA& t, std::string& text) {
+    StepUp(t.hour);
+    if (t.hour > 23) {
+        t.hour = 0;
+        text = DayForward(t);
+    }
+}
+void HourBackward(TIME_AREA& t, std::string& text) {
+    StepDown(t.hour);
+    if (t.hour < 0) {
+        t.hour = 23;
+        text = DayBackward(t);
+    }
+}
+
 }  // namespace
 
 int DaysInMonth(int mon, int year) {
@@ -94,24 +110,25 @@ bool TestTrueDay(int day, int mon, int year) {
 
 std::string CalculationTime(TIME_AREA& t, int hours) {
     std::string text;
+    // An hour outside 0..23 (a damaged saved calendar) is stepped hour by
+    // hour until it is back in range, so that the shortcut below stays exact.
+    while (hours != 0 && (t.hour < 0 || t.hour > 23)) {
+        if (hours > 0) {
+            HourForward(t, text);
+            --hours;
+        } else {
+            HourBackward(t, text);
+            ++hours;
+        }
+    }
     // 24 one-hour steps always cross midnight once and end at the same hour,
     // so whole days are stepped as days, then the hours that are left.
     const int days = hours / 24;
     const int rest = hours % 24;
     for (int i = 0; i < days; ++i) text = DayForward(t);
     for (int i = 0; i > days; --i) text = DayBackward(t);
-    for (int i = 0; i < rest; ++i) {
-        if (++t.hour > 23) {
-            t.hour = 0;
-            text = DayForward(t);
-        }
-    }
-    for (int i = 0; i > rest; --i) {
-        if (--t.hour < 0) {
-            t.hour = 23;
-            text = DayBackward(t);
-        }
-    }
+    for (int i = 0; i < rest; ++i) HourForward(t, text);
+    for (int i = 0; i > rest; --i) HourBackward(t, text);
     return text;
 }
 

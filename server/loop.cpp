@@ -111,6 +111,9 @@ void TickPass(long long now) {
   std::fflush(stdout);
   FinishLoopStep();
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    // Once the countdown has ended the game is saved: a line handled now
+    // would change what no save keeps any more.
+    if (world.reboot == 0) break;
     if (!HasCompleteLine(slot)) continue;
     handle_line(slot);
     FinishLoopStep();

@@ -187,8 +187,10 @@ void ReadAreaBlock(AreaReader& r, AREA* target) {
 }
 
 void ReadRoomBlock(AreaReader& r, int room_number) {
-  if (room_number <= 0) {
-    Complain(r, "room number " + std::to_string(room_number) + " is not above 0: room ignored");
+  // Room 0 means "no room": walks meet it again at the index past the last
+  // room, and whatever stood in it would be nowhere.
+  if (room_number == 0) {
+    Complain(r, "room number 0 means no room: room ignored");
     SkipBlock(r, true);
     return;
   }

@@ -89,6 +89,17 @@ TEST(ServerLifecycle, RebootZeroRunsTheRestartCommandWithThePortClosed) {
   EXPECT_NE(srv.Log().find("Server loaded"), std::string::npos);
 }
 
+TEST(ServerLifecycle, StartUpLinesInTheirOrderOnLogAndConsole) {
+  Server srv(WorldWith("reboot", "0"), false);
+  EXPECT_EQ(RunToExit(srv), 0);
+  const std::string lines =
+      "Loading list times world\nInitialization world time\nLoading naps\n"
+      "Loading races mobs\nLoading races players\nLoading areas\nOpen sockets\n"
+      "Open port\nCreate list\nServer loaded";
+  EXPECT_EQ(srv.Log(), lines);
+  EXPECT_EQ(srv.Console(), lines);  // reboot=0: not one tick, so no dot
+}
+
 TEST(ServerLifecycle, CountdownWithAnHourPerSecond) {
   e2e::Files files = WorldWith("sec_in_hour", "1");
   files["server.ini"] = e2e::SetIniKey(files["server.ini"], "reboot", "6");

@@ -8,6 +8,7 @@
 #include "commands/gate.h"
 #include "commands/interpreter.h"
 #include "foundation/foundation.h"
+#include "unit/output_capture.h"
 
 namespace {
 
@@ -135,35 +136,56 @@ TEST(CommandsInterpreter, AnImmortalTeleportArgumentIsNoMove) {
     for (int row : MatchingCommands(PrepareCommandLine("ар с"), true)) EXPECT_NE(row, Row("с"));
 }
 
+// The refusals in the table, named as they are shown.
+const char* const S = "Ты собираешься сделать это во сне?";
+const char* const U = "Может, лучше сначала встать?";
+const char* const F = "Ты еще сражаешься!";
+
 struct GateCase {
     const char* sost;
     int fight_count;
     const char* key;
     bool admitted;
+    const char* refusal;  // the line the actor reads when refused; nullptr: nothing
 };
 
 TEST(CommandsInterpreter, TheGateJudgesPositionAndFight) {
     const GateCase cases[] = {
-        {"normal", 0, "look_room", true}, {"sit", 0, "look_room", true}, {"sleep", 0, "look_room", false},
-        {"sleep", 0, "gde", false},       {"sit", 1, "gde", true},
-        {"normal", 1, "delat", true},     {"sit", 1, "delat", false},    {"sit", 0, "delat", false},
-        {"normal", 0, "go", true},        {"normal", 1, "go", false},    {"sit", 0, "go", false},
-        {"normal", 0, "run", false},      {"sleep", 1, "run", true},     {"sit", 1, "run", true},
-        {"normal", 1, "boy", true},       {"sit", 0, "boy", false},
-        {"sit", 0, "eat", true},          {"sleep", 0, "drink", false},
-        {"sleep", 1, "score", true},      {"sleep", 1, "system", true},
-        {"sit", 0, "sleep", true},        {"sleep", 0, "sleep", false},  {"normal", 1, "sleep", false},
-        {"normal", 0, "sit", true},       {"sit", 0, "sit", false},      {"normal", 1, "sit", false},
-        {"sit", 1, "stand", true},        {"sleep", 0, "stand", true},   {"normal", 0, "stand", false},
-        {"normal", 0, "fly", false},      {"levitate", 0, "look_room", false},
+        {"normal", 0, "look_room", true, nullptr}, {"sit", 1, "look_room", true, nullptr},
+        {"sleep", 1, "look_room", false, S},       {"sleep", 0, "gde", false, S},
+        {"sit", 1, "gde", true, nullptr},
+        {"normal", 1, "delat", true, nullptr},     {"sit", 1, "delat", false, F},
+        {"sleep", 1, "delat", false, F},           {"sit", 0, "delat", false, U},
+        {"sleep", 0, "delat", false, S},
+        {"normal", 0, "go", true, nullptr},        {"normal", 1, "go", false, F},
+        {"sit", 0, "go", false, U},                {"sleep", 0, "go", false, S},
+        {"normal", 0, "run", false, "Ты не сражаешься."},
+        {"sit", 0, "run", false, U},               {"sleep", 0, "run", false, S},
+        {"sleep", 1, "run", true, nullptr},        {"sit", 1, "run", true, nullptr},
+        {"normal", 1, "boy", true, nullptr},       {"sit", 1, "boy", false, U},
+        {"sleep", 1, "boy", false, S},
+        {"sit", 1, "eat", true, nullptr},          {"sleep", 0, "eat", false, S},
+        {"sleep", 0, "drink", false, S},
+        {"sleep", 1, "score", true, nullptr},      {"sleep", 1, "system", true, nullptr},
+        {"sit", 0, "sleep", true, nullptr},        {"sleep", 1, "sleep", false, "Ты уже спишь."},
+        {"normal", 1, "sleep", false, F},
+        {"normal", 0, "sit", true, nullptr},       {"sleep", 1, "sit", false, S},
+        {"sit", 1, "sit", false, "Ты уже сидишь."}, {"normal", 1, "sit", false, F},
+        {"sit", 1, "stand", true, nullptr},        {"sleep", 0, "stand", true, nullptr},
+        {"normal", 1, "stand", false, "Ты уже стоишь."},
+        {"normal", 0, "fly", false, nullptr},
+        // A position outside the three words: a refusal without a text of its own is an empty line.
+        {"levitate", 0, "look_room", false, ""},   {"levitate", 0, "go", false, ""},
+        {"levitate", 1, "go", false, F},           {"levitate", 0, "sleep", true, nullptr},
     };
     for (const GateCase& c : cases) {
-        players[0] = Player();  // socket 0: the refusals go nowhere
-        players[0].sost = c.sost;
-        players[0].fight_count = c.fight_count;
+        test_views::CapturedSlot actor(0);
+        actor.player().sost = c.sost;
+        actor.player().fight_count = c.fight_count;
         EXPECT_EQ(TestStartCommand(0, c.key), c.admitted) << c.sost << " " << c.fight_count << " " << c.key;
+        EXPECT_EQ(actor.Take(), c.refusal ? std::string(c.refusal) + "\r\n" : "")
+            << c.sost << " " << c.fight_count << " " << c.key;
     }
-    players[0] = Player();
 }
 
 }  // namespace

@@ -123,6 +123,29 @@ TEST(CalculationTime, LargeShiftEqualsHourByHourSteps) {
     }
 }
 
+TEST(CalculationTime, HourOutOfRangeStillEqualsHourByHourSteps) {
+    // A damaged saved calendar may hold any hour.
+    const int hours[] = {24, 30, -1, -5, INT_MAX, INT_MIN};
+    const int shifts[] = {1, 24, 48, 100, -1, -24, -48, -100};
+    for (int hour : hours) {
+        for (int shift : shifts) {
+            TIME_AREA fast = At(hour, 30, 12, 7, 7), slow = fast;
+            const std::string fast_text = CalculationTime(fast, shift);
+            const std::string slow_text = StepByStep(slow, shift);
+            SCOPED_TRACE(std::to_string(hour) + " " + std::to_string(shift));
+            EXPECT_EQ(fast_text, slow_text);
+            ExpectSame(fast, slow);
+        }
+    }
+    TIME_AREA t = At(INT_MAX, 1, 1, 1);
+    EXPECT_EQ(CalculationTime(t, 1), "day");
+    EXPECT_EQ(t.hour, 0);
+    t = At(INT_MIN, 2, 1, 1);
+    EXPECT_EQ(CalculationTime(t, -1), "day");
+    EXPECT_EQ(t.hour, 23);
+    EXPECT_EQ(t.day, 1);
+}
+
 TEST(CalculationTime, CountersNeverOverflow) {
     TIME_AREA t = At(23, 31, 12, INT_MAX, 7, INT_MAX, INT_MAX, INT_MAX);
     CalculationTime(t, 1);

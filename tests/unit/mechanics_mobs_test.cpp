@@ -185,12 +185,16 @@ TEST_F(RepopTest, RecreatesOnlyMissingMobs) {
 }
 
 TEST_F(RepopTest, AnnouncesToTheAreaAndTheAskingImmortal) {
-    test_views::CapturedSlot here(0), elsewhere(1), immortal(2);
+    test_views::CapturedSlot here(0), elsewhere(1), immortal(2), asleep(3);
     here.player().area = 1;
+    here.player().promt = "P>";
     elsewhere.player().area = 2;
     immortal.player().area = 1;
+    asleep.player().area = 1;
+    asleep.player().sost = "sleep";
     Repop(1, 2);
-    EXPECT_NE(here.Take().find("Стража сменилась.\r\n"), std::string::npos);
+    EXPECT_EQ(here.Take(), "Стража сменилась.\r\n\r\nP>\r\n");
+    EXPECT_NE(asleep.Take().find("Стража сменилась.\r\n"), std::string::npos);
     EXPECT_EQ(elsewhere.Take(), "");
     EXPECT_EQ(immortal.Take(), "Стража сменилась.\r\n");
     Repop(1, -1);  // sent even when nothing was missing

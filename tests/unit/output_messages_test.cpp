@@ -115,6 +115,45 @@ TEST_F(MessagesTest, ImmortalsAndAreaBroadcasts) {
   EXPECT_EQ(Received(4), "лично\r\n");
 }
 
+TEST_F(MessagesTest, WhoReceivesEachBroadcast) {
+  // 3 and 4 share room 1 of area 1 (4 asleep), 5 (immortal) is in room 2,
+  // 6 in area 2, 7 is still at login in room 1.
+  players[4].sost = "sleep";
+  players[5].room = 2;
+  Play(6, "Ира", 2, 1);
+  Play(7, "Гость");
+  players[7].status = STATUS_LOGIN;
+  for (int s = 3; s <= 7; ++s) players[s].promt = "P";
+  const std::string plain = "x\r\n\r\nP\r\n";
+  const struct {
+    const char* what;
+    void (*send)();
+    const char* got[5];  // slots 3..7
+  } cases[] = {
+      {"room", [] { SendToAllRoom(-1, 1, 1, "x"); }, {"plain", "plain", "", "", ""}},
+      {"room me", [] { SendToAllRoomMe(3, "x"); }, {"", "plain", "", "", ""}},
+      {"area", [] { SendToAllAre(-1, 1, "x"); }, {"plain", "plain", "plain", "", ""}},
+      {"area effects", [] { SendToAllAreEffects(5, 1, "$_3_name_1"); },
+       {"$_3_name_1\r\n\r\nP\r\n", "$_3_name_1\r\n\r\nP\r\n", "", "", ""}},
+      {"game", [] { SendToAllGame(6, "x"); }, {"plain", "plain", "plain", "", ""}},
+      {"immortals level", [] { SendToAllImmortalsLevel(-1, 1, "x"); },
+       {"", "", "x\r\n\r\n\r\nP\r\n", "", ""}},
+      {"immortals level 2", [] { SendToAllImmortalsLevel(-1, 2, "x"); }, {"", "", "", "", ""}},
+      {"room effects", [] { SendToAllRoomEffects(-1, 1, 1, "$_3_name_1", false, true); },
+       {"ты\r\n", "", "", "", ""}},
+      {"room effects prompt only", [] { SendToAllRoomEffects(3, 1, 1, "", true, false); },
+       {"", "", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    c.send();
+    for (int s = 3; s <= 7; ++s) {
+      std::string want = c.got[s - 3];
+      if (want == "plain") want = plain;
+      EXPECT_EQ(Received(s), want) << c.what << ", slot " << s;
+    }
+  }
+}
+
 TEST_F(MessagesTest, DefaultPromptWithValues) {
   Player& p = players[4];
   p.promt = "{c<{w%h{c/{R%H{chp {w%m{c/{B%M{cmana {w%v{c/{y%V{cmv{c>{w";

@@ -165,6 +165,17 @@ TEST_F(LoopTest, RebootCountdownWithAnHourPerSecond) {
             " * океан затапливает мир и небо падает на землю... мир гаснет...\r\n\r\n>\r\n");
 }
 
+TEST_F(LoopTest, NoLineIsHandledAfterTheFinalSave) {
+  world.sec_in_hour = 1;
+  world.reboot = 1;
+  Play(0, "Олег");
+  players[0].input = "смотреть\r\n";
+  TimeoutPass(101);
+  EXPECT_EQ(world.reboot, 0);
+  EXPECT_EQ(players[0].input, "смотреть\r\n");
+  EXPECT_EQ(Count(Log(), "; Command: "), 0);
+}
+
 TEST_F(LoopTest, LongCountdownSpeaksFromTenHoursOn) {
   world.sec_in_hour = 1;
   world.reboot = 12;

@@ -160,6 +160,16 @@ TEST_F(AreaTest, HeaderZeroNegativeOrRepeatedIsNotLoaded) {
   EXPECT_NE(log.find("area 1 is already loaded"), std::string::npos);
 }
 
+TEST_F(AreaTest, RoomZeroIsIgnoredButANegativeNumberIsARoom) {
+  Load("#AREA 1\nbreak;\n#ROOM 0\nname Нигде\nbreak;\n#ROOM -2\nname Подвал\nbreak;\n");
+  const AREA& a = areas[1];
+  EXPECT_EQ(a.rooms.count(0), 0u);
+  EXPECT_EQ(a.rooms.at(-2).name, "Подвал");
+  EXPECT_EQ(a.number_rooms.at(0), -2);
+  EXPECT_EQ(a.kol_rooms, 2);
+  EXPECT_NE(Log().find("test.are:3: room number 0 means no room"), std::string::npos);
+}
+
 TEST_F(AreaTest, BlocksBeforeTheAreaLineAndSecondAreaAreIgnored) {
   Load("#ROOM 1\nname X\nbreak;\n#MOB 1\nbreak;\n#AREA 2\nbreak;\n#AREA 5\nname Y\nbreak;\n#ROOM 3\nbreak;\n");
   EXPECT_EQ(areas[2].kol_mobs, 0);

@@ -90,6 +90,36 @@ TEST(StorePlayerFile, SaveLoadSaveIsIdentical) {
   EXPECT_EQ(Text(back), first);
 }
 
+// Every key, in the writer's order, with the exact bytes of its line.
+TEST(StorePlayerFile, WritesEveryKeyInOrder) {
+  Player p = Sample();
+  const std::string expected =
+      "#PLAYER\nhp 50\nhpmax 60\nmana -7\nmanamax 70\nmv 80\nmvmax 90\n"
+      "hpmax_n 61\nmanamax_n 71\nmvmax_n 91\n"
+      "name_1 Иван\nname_2 Ивана\nname_3 Ивану\nname_4 Ивана\nname_5 Иваном\nname_6 Иване\n"
+      "pass " + p.pass + "\n"
+      "zashita 1\nmag_zashita 2\nmudrost 3\nmag_ataka 4\nataka 5\nintellect 6\nsila 7\n"
+      "lovkost 8\nobayanie 9\nalign -350\n"
+      "rasa человек\ndikcia 10\npamyat 11\n"
+      "zashita_n 21\nmag_zashita_n 22\nmudrost_n 23\nmag_ataka_n 24\nataka_n 25\n"
+      "intellect_n 26\nsila_n 27\nlovkost_n 28\nobayanie_n 29\nalign_n -30\ndikcia_n 31\n"
+      "pamyat_n 32\nlevel_n 33\n"
+      "heroes 2\ntitul Славный\nmain_titul из Велморы \n"
+      "gold 5000000000\nserebro 42\narea 1\nroom 3\nsost sit\n"
+      "qp 1\nopit 900\nlevel 4\nprakt 5\ntren 6\n"
+      "stoikosti огонь\nuyazvimosti вода\nneuyazvimosti \nclas W\neffects e\nzakl z\n"
+      "boy_umenia меч\nmirnie_umenia m\n"
+      "PETS 0\npromt {R%h{w/%H> \nsex м\ncolor 1\nreg 1\nadmin 0\ngo 1\n"
+      "desk\nВысокий и сильный.\n  с бородой\n~\n"
+      "inventar\nvmest 7\nves 12\nOBJ\n17\n23\n~\n~\n"
+      "osveshenie 0\nsheya 0\nplechi 0\ngrud 0\ntelo 0\npalci_lev 0\npalci_prav 0\n"
+      "lev_zapyastie 0\nprav_zapyastie 0\nbedra 0\nnogi 0\nstupni 0\norug_p 0\norug_l 0\n"
+      "ruki 0\ngolova 31\nletaet 32\nushi 33\nves_snar 9\n"
+      "eatmax 100\neat 50\ndrinkmax 100\ndrink 40\npyanka 20\npyanka_n 3\ngolod 10\n"
+      "jajda 10\nves 70\nsize 60\nves_n 71\nsize_n 61\nwhere_sit 99\n";
+  EXPECT_EQ(Text(p), expected);
+}
+
 TEST(StorePlayerFile, EmptyCharacter) {
   Player p;
   p.reg = 1;
