@@ -91,6 +91,23 @@ Server::~Server() {
 }
 
 bool Server::Start() {
+  // A free port can be taken by a parallel test between FreePort() and the
+  // server's bind: then the start is tried again on another port.
+  for (int attempt = 0;; ++attempt) {
+    if (Launch()) return true;
+    const bool port_taken = pid <= 0 && Log().find("Open port\nbind") != std::string::npos;
+    if (!port_taken || attempt == 4) break;
+    port = FreePort();
+    WriteFile("server.ini", SetIniKey(ReadFile("server.ini"), "port", std::to_string(port)));
+    std::error_code ec;
+    fs::remove(Path("data/logs/game.log"), ec);
+    fs::remove(Path("console.out"), ec);
+  }
+  ADD_FAILURE() << "server did not start, status " << exit_status << "\n" << Console();
+  return false;
+}
+
+bool Server::Launch() {
   exit_status = -1;
   pid = fork();
   if (pid == 0) {
@@ -105,14 +122,12 @@ bool Server::Start() {
   }
   long long deadline = NowMs() + 15000;
   while (NowMs() < deadline) {
-    if (!Running()) {
-      ADD_FAILURE() << "server exited during start-up, status " << exit_status << "\n" << Console();
-      return false;
-    }
-    if (CanConnect(port)) return true;
+    if (!Running()) return false;
+    // Our own server's word, not merely an open port: the port may belong
+    // to another test's server.
+    if (Log().find("Server loaded") != std::string::npos && CanConnect(port)) return true;
     usleep(20000);
   }
-  ADD_FAILURE() << "server did not open port " << port;
   return false;
 }
 

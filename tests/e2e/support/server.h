@@ -47,6 +47,9 @@ class Server {
   int port = 0;
   pid_t pid = -1;
   int exit_status = -1;
+
+ private:
+  bool Launch();  // one start; true once the port accepts connections
 };
 
 }  // namespace e2e
