@@ -90,9 +90,9 @@ void CommandLookAround(COMMAND_LINE& cmd) {
     const int viewer = cmd.slot;
     SendString(viewer, "{WРядом{w:", true);
     ListOccupants(viewer, ::area, ::room);
+    const EXITS& exits = RoomOrEmpty(::area, ::room).exits;
     for (int d = 0; d < NUM_DIRECTIONS; ++d) {
         if (!TestDostupExits(viewer, d)) continue;
-        const EXITS& exits = RoomOrEmpty(::area, ::room).exits;
         SendString(viewer, headings[d], true);
         if (exits.exit_area[d] != 0)
             ListOccupants(viewer, exits.exit_area[d], exits.exit_area_room[d]);

@@ -1,15 +1,12 @@
 #include "commands/targets.h"
 
-#include <climits>
 #include <map>
+#include <string_view>
 
 #include "foundation/foundation.h"
+#include "store/parse.h"
 
 namespace {
-
-bool BeginsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -27,22 +24,10 @@ bool KeywordsContain(const std::string& keywords, const std::string& name) {
 }  // namespace
 
 int ReadNumber(const std::string& text) {
+    // atoi's blanks (tabs and line ends too); the rest reads as in the data files.
     size_t i = 0;
     while (i < text.size() && IsAtoiSpace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) break;  // saturated either way
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return ParseInt(std::string_view(text).substr(i));
 }
 
 std::string CommandArgument(const std::string& line) {
@@ -69,22 +54,22 @@ bool TestNameAll(const NumberName& target) {
 
 bool TestNameObj(int uid, const std::string& name) {
     const OBJ& obj = ObjOrEmpty(uid);
-    return BeginsWith(DoParam(obj.name_1), name) || KeywordsContain(obj.dop_names, name);
+    return StartsWith(DoParam(obj.name_1), name) || KeywordsContain(obj.dop_names, name);
 }
 
 bool TestNameObjFirst(int uid, const std::string& name) {
-    return BeginsWith(DoParam(ObjOrEmpty(uid).name_1), name);
+    return StartsWith(DoParam(ObjOrEmpty(uid).name_1), name);
 }
 
 bool TestNameMob(int uid, const std::string& name) {
     const MOB& mob = MobOrEmpty(uid);
-    return BeginsWith(DoParam(mob.name_1), name) || KeywordsContain(mob.dop_names, name) ||
-           BeginsWith(LittleLetterBigOne(DoParam(mob.rasa)), name);
+    return StartsWith(DoParam(mob.name_1), name) || KeywordsContain(mob.dop_names, name) ||
+           StartsWith(LittleLetterBigOne(DoParam(mob.rasa)), name);
 }
 
 bool TestNamePlayer(int slot, const std::string& name) {
     const Player* p = FindPlayer(slot);
-    return p != nullptr && BeginsWith(p->name_1, name);
+    return p != nullptr && StartsWith(p->name_1, name);
 }
 
 bool TakeMatch(int& count) {

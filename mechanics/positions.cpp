@@ -27,21 +27,12 @@ void TakeSeat(OBJ& furniture) {
 // The place the character holds on his furniture is given back.
 void GiveSeatBack(int slot) {
     Player& p = players[slot];
-    if (p.where_sit != 0) {
-        auto it = objs.find(p.where_sit);
-        if (it != objs.end()) {
-            OBJ& furniture = it->second;
-            if (furniture.kol_mest_n == furniture.kol_mest - 1) furniture.sit = false;
-            furniture.kol_mest_n += 1;
-        }
+    OBJ* furniture = p.where_sit != 0 ? FindObj(p.where_sit) : nullptr;
+    if (furniture != nullptr) {
+        if (furniture->kol_mest_n == furniture->kol_mest - 1) furniture->sit = false;
+        furniture->kol_mest_n += 1;
     }
     p.where_sit = 0;
-}
-
-// The furniture with uid obj when it exists as an instance, else nullptr.
-OBJ* Furniture(int obj) {
-    auto it = objs.find(obj);
-    return it == objs.end() ? nullptr : &it->second;
 }
 
 // The texts of sitting down and of lying down; the rules are the same.
@@ -72,7 +63,7 @@ void TakePosition(int slot, int obj, const POSITION_TEXTS& texts) {
         p.sost = texts.sost;
         return;
     }
-    OBJ* furniture = Furniture(obj);
+    OBJ* furniture = FindObj(obj);
     // The seat one already holds needs no second place.
     bool own_seat = p.where_sit == obj;
     if (furniture == nullptr || (!own_seat && furniture->kol_mest_n < 1)) {

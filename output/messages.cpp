@@ -75,6 +75,13 @@ void SendPlain(int recipient, const std::string& text) {
   CoutPromt(recipient, true);
 }
 
+// Plain delivery to every playing slot but `except` that `wanted` keeps.
+template <typename Wanted>
+void SendPlainToAll(int except, const std::string& text, Wanted wanted) {
+  for (int r = 0; r < MAX_PLAYERS; ++r)
+    if (r != except && Playing(r) && wanted(players[r])) SendPlain(r, text);
+}
+
 // Replaces each occurrence of `key` that begins within the first 10000
 // bytes of the text; what is put in is not searched again.
 void ReplacePlaceholder(std::string& text, std::string_view key, const std::string& value) {
@@ -147,13 +154,11 @@ void CoutPromt(int slot, bool blank_line_first) {
 }
 
 void SendToAllGame(int except, std::string text) {
-  for (int r = 0; r < MAX_PLAYERS; ++r)
-    if (r != except && Playing(r)) SendPlain(r, text);
+  SendPlainToAll(except, text, [](const Player&) { return true; });
 }
 
 void SendToAllImmortals(int except, std::string text) {
-  for (int r = 0; r < MAX_PLAYERS; ++r)
-    if (r != except && Playing(r) && players[r].admin != 0) SendPlain(r, text);
+  SendPlainToAll(except, text, [](const Player& p) { return p.admin != 0; });
 }
 
 void SendToAllImmortalsLevel(int except, int level, std::string text) {
@@ -166,8 +171,7 @@ void SendToAllImmortalsLevel(int except, int level, std::string text) {
 }
 
 void SendToAllAre(int except, int area_number, std::string text) {
-  for (int r = 0; r < MAX_PLAYERS; ++r)
-    if (r != except && Playing(r) && players[r].area == area_number) SendPlain(r, text);
+  SendPlainToAll(except, text, [area_number](const Player& p) { return p.area == area_number; });
 }
 
 void SendToAllAreMe(int slot, std::string text) {
@@ -180,10 +184,9 @@ void SendToAllAreEffects(int slot, int area_number, std::string text) {
 }
 
 void SendToAllRoom(int except, int room_number, int area_number, std::string text) {
-  for (int r = 0; r < MAX_PLAYERS; ++r)
-    if (r != except && Playing(r) && players[r].room == room_number &&
-        players[r].area == area_number)
-      SendPlain(r, text);
+  SendPlainToAll(except, text, [room_number, area_number](const Player& p) {
+    return p.room == room_number && p.area == area_number;
+  });
 }
 
 void SendToAllRoomMe(int slot, std::string text) {

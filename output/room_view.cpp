@@ -46,10 +46,7 @@ std::string PositionText(const Player& p) {
 // The template of another player's line in the room view.
 std::string PlayerLine(int k) {
     const Player& p = players[k];
-    std::string line = "$_" + itos(k) + "_name_1{w ";
-    if (!p.main_titul.empty()) line += ", " + p.main_titul;
-    if (!p.titul.empty()) line = "{g" + p.titul + "{W" + line;
-    line += PositionText(p);
+    std::string line = TitledName(p, "$_" + itos(k) + "_name_1") + PositionText(p);
     return (p.admin == 0 ? "{W" : "{D") + line;
 }
 

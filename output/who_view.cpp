@@ -4,6 +4,7 @@
 
 #include "foundation/player.h"
 #include "foundation/text.h"
+#include "output/view_records.h"
 #include "server/send.h"
 
 namespace {
@@ -12,14 +13,7 @@ bool Listed(const Player& p) {
     return p.socket != 0 && p.reg != 0 && p.status == STATUS_PLAYING;
 }
 
-// Titles around the name; the blank after the colour reset stays even
-// before the comma of a main title.
-std::string NamePart(const Player& p) {
-    std::string part = p.name_1 + "{w ";
-    if (!p.main_titul.empty()) part += ", " + p.main_titul;
-    if (!p.titul.empty()) part = "{g" + p.titul + "{W" + part;
-    return part;
-}
+std::string NamePart(const Player& p) { return TitledName(p, p.name_1); }
 
 }  // namespace
 

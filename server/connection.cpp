@@ -18,6 +18,7 @@
 #include "output/messages.h"
 #include "server/log.h"
 #include "server/login.h"
+#include "server/login_state.h"
 #include "server/loop.h"
 #include "server/send.h"
 #include "store/player_file.h"
@@ -33,6 +34,8 @@ struct LineCut {
   bool dropping = false;
   bool dropped_cr = false;  // the last dropped byte was a CR
 };
+
+const char* const kCodepageQuestion = "Choose the codeing, please: ";
 
 LineCut line_cuts[MAX_PLAYERS];
 int spare_fd = -1;
@@ -55,7 +58,7 @@ void SendGreeting(int slot) {
   SendString(slot, "1 - Unix(KOI8-R)(PuTTY)", true);
   SendString(slot, "2 - DOS(telnet windows)", true);
   SendString(slot, "3 - Windows(JMC, Pelluxa)", true);
-  SendString(slot, "Choose the codeing, please: ", false);
+  SendString(slot, kCodepageQuestion, false);
 }
 
 void RefuseNoRoom(int fd) {
@@ -284,14 +287,14 @@ void HandleInput_status_0(int slot, std::string line) {
     else if (line[0] == '3') codepage = CODEPAGE_WIN;
   }
   if (codepage == 0) {
-    SendString(slot, "Choose the codeing, please: ", false);
+    SendString(slot, kCodepageQuestion, false);
     return;
   }
   Player& p = players[slot];
   p.codepage = codepage;
   p.status = STATUS_LOGIN;
   p.step = LOGIN_NAME;
-  SendString(slot, "Введите имя или \"создать\" для создания персонажа: ", false);
+  SendString(slot, kNameQuestion, false);
 }
 
 void ExitPlayer(int slot) {

@@ -32,5 +32,5 @@ void HandleInput_status_2(int slot, std::string line);
 // Clears the slot's character: every field but the connection fields
 // (codepage, socket, status, step, input) returns to its start value, so
 // nothing of an earlier occupant or an earlier loaded character is left.
-// Also forgets the per-connection login state (wrong passwords, chosen race).
+// Also forgets the per-connection login state (wrong passwords).
 void ClearSlotCharacter(int slot);

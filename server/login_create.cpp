@@ -217,9 +217,7 @@ static void StepRasa(int slot, const std::string& line) {
     Ask(slot, kRaceQuestion);
     return;
   }
-  // The race index waits beside the slot; `reg` stays 0 until the end, so
-  // no save can write a half-made character.
-  LoginStateOf(slot).race = r;
+  // `reg` stays 0 until the end, so no save can write a half-made character.
   players[slot].rasa = line;
   players[slot].step = CREATE_CLAS;
   Ask(slot, kClassQuestion);
@@ -269,9 +267,8 @@ static void StepAlign(int slot, const std::string& line) {
 // The new character takes its race, is registered, saved and enters.
 static void StepDone(int slot) {
   Player& p = players[slot];
-  int race = LoginStateOf(slot).race;
   ForgetLoginState(slot);
-  if (race < 0 || race >= kol_races) race = RaceByName(p.rasa);
+  int race = RaceByName(p.rasa);
   if (race >= 0) LoadRacePlayer(slot, race);
   p.reg = 1;
   p.status = STATUS_PLAYING;

@@ -49,9 +49,7 @@ void ClearSlotCharacter(int slot) {
 void ClearCharacterKeepConnection(int slot) {
   if (!ValidSlot(slot)) return;
   ResetCharacterFields(slot);
-  LoginState& state = LoginStateOf(slot);
-  state.race = -1;
-  state.key.clear();
+  LoginStateOf(slot).key.clear();
 }
 
 std::string KeyOfName(const std::string& name) {

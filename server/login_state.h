@@ -10,13 +10,12 @@ extern const char* const kPassQuestion;
 extern const char* const kDefaultPromt;  // the prompt a new character gets
 extern const char* const kRule;          // 32 hyphens around race texts
 
-// Per-connection state of the dialogues, indexed by slot. `socket` ties an
+// Per-connection state of the login, indexed by slot. `socket` ties an
 // entry to its connection: an entry left from an earlier connection of the
 // slot is forgotten when the slot's socket differs.
 struct LoginState {
   int socket = 0;
   int wrong_passwords = 0;  // on this connection
-  int race = -1;            // index in `races` chosen at creation, -1 none
   std::string key;          // file key of the character loaded at login
 };
 LoginState& LoginStateOf(int slot);

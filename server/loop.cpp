@@ -248,13 +248,11 @@ void DoStuff() {
   }
   if (world.sec_count == world.sec_in_hour) {
     for (int i = 0; i < ar; ++i) {
-      AREA* a = FindArea(AreaNumberAt(i));
-      if (!a) continue;
-      a->repop_timer--;
-      if (a->repop_timer == 0) {
-        a->repop_timer = REPOP_HOURS;
-        Repop(AreaNumberAt(i), -1);
-      }
+      const int number = AreaNumberAt(i);
+      AREA* a = FindArea(number);
+      if (!a || --a->repop_timer != 0) continue;
+      a->repop_timer = REPOP_HOURS;
+      Repop(number, -1);
     }
     world.sec_count = 0;
     PlayersParam();

@@ -37,13 +37,19 @@ bool TakeAreaHeader(AreaReader& r) {
   return true;
 }
 
+// A "#ROOM", "#MOB" or "#OBJ" block before the "#AREA" line belongs to no
+// area: it is skipped (false).
+bool InsideArea(AreaReader& r, bool prefix_end) {
+  if (r.area >= 0) return true;
+  Complain(r, "block before the \"#AREA\" line ignored");
+  SkipBlock(r, prefix_end);
+  return false;
+}
+
 }  // namespace
 
 void LoadAreaStream(std::istream& in, const std::string& file) {
-  AreaReader r;
-  r.lines.in = &in;
-  r.lines.file = file;
-  r.lines.limit = kAreaLineLimit;
+  AreaReader r = OpenAreaReader(in, file, kAreaLineLimit);
   ro = 0;
   bool had_area = false;
   while (ReadLine(r)) {
@@ -57,26 +63,11 @@ void LoadAreaStream(std::istream& in, const std::string& file) {
       if (!TakeAreaHeader(r)) return;
       had_area = true;
     } else if (StartsWith(line, "#ROOM")) {
-      if (r.area < 0) {
-        Complain(r, "block before the \"#AREA\" line ignored");
-        SkipBlock(r, true);
-      } else {
-        ReadRoomBlock(r, NumberAt(r, 6));
-      }
+      if (InsideArea(r, true)) ReadRoomBlock(r, NumberAt(r, 6));
     } else if (StartsWith(line, "#MOB")) {
-      if (r.area < 0) {
-        Complain(r, "block before the \"#AREA\" line ignored");
-        SkipBlock(r, false);
-      } else {
-        ReadMobBlock(r, NumberAt(r, 5));
-      }
+      if (InsideArea(r, false)) ReadMobBlock(r, NumberAt(r, 5));
     } else if (StartsWith(line, "#OBJ")) {
-      if (r.area < 0) {
-        Complain(r, "block before the \"#AREA\" line ignored");
-        SkipBlock(r, false);
-      } else {
-        ReadObjBlock(r, r.area, NumberAt(r, 5));
-      }
+      if (InsideArea(r, false)) ReadObjBlock(r, r.area, NumberAt(r, 5));
     } else if (StartsWith(line, "#SCRIPT")) {
       ++sc;
     }
@@ -116,10 +107,7 @@ void load_areas() {
 }
 
 void ReadObjBlocks(std::istream& in, const std::string& file, int area_number) {
-  AreaReader r;
-  r.lines.in = &in;
-  r.lines.file = file;
-  r.lines.limit = kAreaLineLimit;
+  AreaReader r = OpenAreaReader(in, file, kAreaLineLimit);
   r.area = area_number;
   while (ReadLine(r)) {
     if (StartsWith(r.line, "#OBJ")) ReadObjBlock(r, area_number, NumberAt(r, 5));

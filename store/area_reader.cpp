@@ -1,5 +1,13 @@
 #include "store/area_reader.h"
 
+AreaReader OpenAreaReader(std::istream& in, const std::string& file, std::size_t limit) {
+  AreaReader r;
+  r.lines.in = &in;
+  r.lines.file = file;
+  r.lines.limit = limit;
+  return r;
+}
+
 bool ReadLine(AreaReader& r) {
   if (r.at_end || !NextLine(r.lines, r.line)) {
     r.at_end = true;
@@ -58,21 +66,13 @@ void NoteOpenAtEnd(AreaReader& r, std::string_view what) {
 
 void ReadTextList(AreaReader& r, std::map<int, std::string>& list, int& count, std::string_view what) {
   int n = 0;
-  while (ReadLine(r)) {
-    if (r.line == "~") break;
-    list[n++] = r.line;
-  }
-  if (r.at_end) NoteOpenAtEnd(r, what);
+  ReadBlockLines(r, "~", what, [&] { list[n++] = r.line; });
   if (n > 0) count = n;
 }
 
 void ReadNumberList(AreaReader& r, std::map<int, int>& list, int& count, std::string_view what) {
   int n = 0;
-  while (ReadLine(r)) {
-    if (r.line == "~") break;
-    list[n++] = NumberOf(r, r.line);
-  }
-  if (r.at_end) NoteOpenAtEnd(r, what);
+  ReadBlockLines(r, "~", what, [&] { list[n++] = NumberOf(r, r.line); });
   if (n > 0) count = n;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ struct AreaReader {
   int direction = 0;    // direction of the last exit line
   bool cr_noted = false;
 };
+
+// A reader on `in` (areas, tables, calendars); `file` names it in the log
+// lines, `limit` is the most characters kept of one line.
+AreaReader OpenAreaReader(std::istream& in, const std::string& file, std::size_t limit);
 
 // Reads the next line into r.line; false (and at_end) at the end of the file.
 // Notes once per file that its lines end with a carriage return, which keeps
@@ -49,6 +54,17 @@ int DoorWord(AreaReader& r, std::string_view word, int old);
 
 // Logs that the end of the file came inside `what` (its end line missing).
 void NoteOpenAtEnd(AreaReader& r, std::string_view what);
+
+// Reads lines up to one exactly `end` (or the end of the file, logged as the
+// end coming inside `what`), handing each other line to `line`.
+template <class LineFn>
+void ReadBlockLines(AreaReader& r, std::string_view end, std::string_view what, LineFn line) {
+  while (ReadLine(r)) {
+    if (r.line == end) return;
+    line();
+  }
+  NoteOpenAtEnd(r, what);
+}
 
 // A key of a block table: the key (with its trailing blank) and the field it
 // fills, a number or a text.

@@ -6,7 +6,7 @@
 #include "foundation/lists.h"
 #include "foundation/player.h"
 #include "store/atomic_file.h"
-#include "store/table_reader.h"
+#include "store/area_reader.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ const FieldKey<TIME_AREA> kTimeKeys[] = {
 }  // namespace
 
 void ReadListTimeWorld(std::istream& in, const std::string& file, STRING_TIMES& names) {
-    AreaReader r = OpenTableReader(in, file, kCalendarLineLimit);
+    AreaReader r = OpenAreaReader(in, file, kCalendarLineLimit);
     while (ReadLine(r)) {
         for (const Section& s : kSections) {
             if (r.line != s.word) continue;
@@ -53,15 +53,15 @@ void ReadListTimeWorld(std::istream& in, const std::string& file, STRING_TIMES& 
             std::map<int, std::string>& list = names.*(s.names);
             int& count = names.*(s.count);
             count = 0;
-            while (ReadLine(r) && r.line != "break;") ListAppend(list, count, r.line);
-            if (r.at_end) NoteOpenAtEnd(r, std::string("section ") + s.word + " (no \"break;\")");
+            ReadBlockLines(r, "break;", std::string("section ") + s.word + " (no \"break;\")",
+                           [&] { ListAppend(list, count, r.line); });
             break;
         }
     }
 }
 
 void ReadWorldTime(std::istream& in, const std::string& file, TIME_AREA& t) {
-    AreaReader r = OpenTableReader(in, file, kCalendarLineLimit);
+    AreaReader r = OpenAreaReader(in, file, kCalendarLineLimit);
     while (ReadLine(r)) ApplyFieldKey(r, t, kTimeKeys);
 }
 

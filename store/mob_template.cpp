@@ -74,8 +74,7 @@ void ApplyLevel(AreaReader& r, MOB& m) {
 
 // The carried-object sub-block: totals and the list of object numbers.
 void ReadInventar(AreaReader& r, INVENTAR& inv) {
-  while (ReadLine(r)) {
-    if (r.line == "~") return;
+  ReadBlockLines(r, "~", "an \"inventar\" block", [&] {
     if (StartsWith(r.line, "vmest")) {
       inv.vmest = NumberAt(r, 6);
     } else if (StartsWith(r.line, "ves")) {
@@ -83,8 +82,7 @@ void ReadInventar(AreaReader& r, INVENTAR& inv) {
     } else if (StartsWith(r.line, "OBJ")) {
       ReadNumberList(r, inv.objs, inv.kol_objs, "the objects of an \"inventar\" block");
     }
-  }
-  NoteOpenAtEnd(r, "an \"inventar\" block");
+  });
 }
 
 // One goods row "number price stock"; a missing blank lets the rest of the
@@ -104,20 +102,12 @@ void ReadGoodsRow(AreaReader& r, TORG_LIST& t, int row) {
 
 void ReadGoods(AreaReader& r, TORG_LIST& t) {
   int rows = 0;
-  while (ReadLine(r)) {
-    if (r.line == "~") break;
-    ReadGoodsRow(r, t, rows++);
-  }
-  if (r.at_end) NoteOpenAtEnd(r, "a \"torg_list\" list");
+  ReadBlockLines(r, "~", "a \"torg_list\" list", [&] { ReadGoodsRow(r, t, rows++); });
   if (rows > 0) t.kol = rows;
 }
 
 void ReadSnar(AreaReader& r, MOB& m) {
-  while (ReadLine(r)) {
-    if (r.line == "~") return;
-    ListAppend(m.snar, m.kol_snar, NumberOf(r, r.line));
-  }
-  NoteOpenAtEnd(r, "a \"snar\" list");
+  ReadBlockLines(r, "~", "a \"snar\" list", [&] { ListAppend(m.snar, m.kol_snar, NumberOf(r, r.line)); });
 }
 
 // The 18 wear-slot keys and the worn weight.
@@ -172,11 +162,7 @@ void ReadMobBlock(AreaReader& r, int number) {
   m.number = number;
   m.number_in_area = number;
   m.number_area = r.area;
-  while (ReadLine(r)) {
-    if (r.line == "break;") break;
-    ApplyMobLine(r, m);
-  }
-  if (r.at_end) NoteOpenAtEnd(r, "a \"#MOB\" block");
+  ReadBlockLines(r, "break;", "a \"#MOB\" block", [&] { ApplyMobLine(r, m); });
   m.flags += ", ";
   ++a.kol_mobs;
 }

@@ -223,13 +223,6 @@ void SaveObjChain(int uid, std::string& out, std::vector<int>& chain) {
   SaveContainer(uid, contents, out, chain);
 }
 
-const int kWearOrder[NUM_WEAR_SLOTS] = {
-    WEAR_OSVESHENIE, WEAR_SHEYA,  WEAR_PLECHI,     WEAR_GRUD,          WEAR_TELO,
-    WEAR_PALCI_LEV,  WEAR_PALCI_PRAV, WEAR_LEV_ZAPYASTIE, WEAR_PRAV_ZAPYASTIE, WEAR_BEDRA,
-    WEAR_NOGI,       WEAR_STUPNI, WEAR_ORUG_P,     WEAR_ORUG_L,        WEAR_RUKI,
-    WEAR_GOLOVA,     WEAR_LETAET, WEAR_USHI,
-};
-
 // Load side: the prototypes of area 0 are checked before any instance is
 // made, so a damaged file can neither loop nor multiply objects without end.
 // Contents are looked up as object creation does: the first prototype with
@@ -326,7 +319,7 @@ std::string SaveObjPlayer(int slot) {
   if (p == nullptr) return out;
   for (int i = 0; i < p->inventar.kol_objs; ++i)
     SaveObjFileA(ListGet(p->inventar.objs, p->inventar.kol_objs, i), out);
-  for (int slot_index : kWearOrder) {
+  for (int slot_index : FILE_WEAR_ORDER) {
     int uid = SnarSlotValue(p->snaryajenie, slot_index);
     if (uid != 0) SaveObjFileA(uid, out);
   }
@@ -358,7 +351,7 @@ void ReplaceSavedUids(int slot) {
       inv.objs[j] = CreateObj(0, n);
       inv_done[j] = true;
     }
-    for (int s : kWearOrder) {
+    for (int s : FILE_WEAR_ORDER) {
       if (worn_done[s] || saved_worn[s] != n) continue;
       *SnarSlot(snar, s) = CreateObj(0, n);
       worn_done[s] = true;
@@ -376,7 +369,7 @@ void ReplaceSavedUids(int slot) {
     ListRemove(inv.objs, inv.kol_objs, j);
     dropped = true;
   }
-  for (int s : kWearOrder) {
+  for (int s : FILE_WEAR_ORDER) {
     int* worn = SnarSlot(snar, s);
     if (saved_worn[s] == 0 || (worn_done[s] && *worn != 0)) continue;
     // The saved stats hold the worn bonuses; they must not outlive the object.
@@ -404,7 +397,7 @@ void ReplaceSavedUids(int slot) {
     }
   }
   snar.ves_snar = 0;
-  for (int s : kWearOrder)
+  for (int s : FILE_WEAR_ORDER)
     if (const OBJ* o = FindObj(SnarSlotValue(snar, s))) snar.ves_snar += o->ves;
 }
 

@@ -113,23 +113,13 @@ bool ApplyDoorLine(AreaReader& r, int& door) {
   return true;
 }
 
-// Reads the lines of a sub-block up to its own "~", handing each to `line`.
-template <class LineFn>
-void ReadSubBlock(AreaReader& r, std::string_view what, LineFn line) {
-  while (ReadLine(r)) {
-    if (r.line == "~") return;
-    line();
-  }
-  NoteOpenAtEnd(r, what);
-}
-
 void ReadPlus(AreaReader& r, PLUSES& plus) {
-  ReadSubBlock(r, "a \"plus\" block", [&] { ApplyFieldKey(r, plus, kPlusKeys); });
+  ReadBlockLines(r, "~", "a \"plus\" block", [&] { ApplyFieldKey(r, plus, kPlusKeys); });
 }
 
 void ReadContainer(AreaReader& r, OBJ& o) {
   CONTAINER& c = o.container;
-  ReadSubBlock(r, "a \"container\" block", [&] {
+  ReadBlockLines(r, "~", "a \"container\" block", [&] {
     if (StartsWith(r.line, "rescore ")) {
       o.rescore = TextFrom(r, 8);
     } else if (ApplyFieldKey(r, c, kContainerKeys) || ApplyDoorLine(r, c.door)) {
@@ -140,10 +130,10 @@ void ReadContainer(AreaReader& r, OBJ& o) {
 }
 
 void ReadSosud(AreaReader& r, SOSUD& s) {
-  ReadSubBlock(r, "a \"sosud\" block", [&] {
+  ReadBlockLines(r, "~", "a \"sosud\" block", [&] {
     if (ApplyFieldKey(r, s, kSosudKeys) || ApplyDoorLine(r, s.door)) return;
     if (r.line == "plus") {
-      ReadSubBlock(r, "a \"plus\" block", [&] { ApplyFieldKey(r, s.plus, kSipKeys); });
+      ReadBlockLines(r, "~", "a \"plus\" block", [&] { ApplyFieldKey(r, s.plus, kSipKeys); });
     }
   });
   if (s.uid_nap == 0) return;
@@ -160,7 +150,7 @@ void ReadSosud(AreaReader& r, SOSUD& s) {
 }
 
 void ReadPortal(AreaReader& r, PORTAL& p) {
-  ReadSubBlock(r, "a \"portal\" block", [&] {
+  ReadBlockLines(r, "~", "a \"portal\" block", [&] {
     if (ApplyFieldKey(r, p, kPortalKeys) || ApplyDoorLine(r, p.door)) return;
     if (r.line == "desk_go") {
       ReadTextList(r, p.desk_go, p.kol_desk_go, "a \"desk_go\" list");
@@ -199,11 +189,7 @@ void ReadObjBlock(AreaReader& r, int area_number, int number) {
   o.number = number;
   o.number_in_area = number;
   o.number_area = area_number;
-  while (ReadLine(r)) {
-    if (r.line == "break;") break;
-    ApplyObjLine(r, o);
-  }
-  if (r.at_end) NoteOpenAtEnd(r, "an \"#OBJ\" block");
+  ReadBlockLines(r, "break;", "an \"#OBJ\" block", [&] { ApplyObjLine(r, o); });
   if (o.kol_mest_n == -1) o.kol_mest_n = o.kol_mest;
   o.flags += ", ";
   ++a.kol_objs;

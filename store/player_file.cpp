@@ -80,18 +80,6 @@ const std::vector<PlayerKey>& TailKeys() {
   return keys;
 }
 
-// The worn slots in the file's order: "golova " comes before "letaet ".
-const std::vector<int>& FileWearOrder() {
-  static const std::vector<int> order = {
-      WEAR_OSVESHENIE, WEAR_SHEYA,  WEAR_PLECHI,         WEAR_GRUD,
-      WEAR_TELO,       WEAR_PALCI_LEV, WEAR_PALCI_PRAV,  WEAR_LEV_ZAPYASTIE,
-      WEAR_PRAV_ZAPYASTIE, WEAR_BEDRA, WEAR_NOGI,        WEAR_STUPNI,
-      WEAR_ORUG_P,     WEAR_ORUG_L, WEAR_RUKI,           WEAR_GOLOVA,
-      WEAR_LETAET,     WEAR_USHI,
-  };
-  return order;
-}
-
 void Line(std::string& out, const std::string& key, const std::string& value) {
   out += key;
   out += value;
@@ -173,7 +161,7 @@ bool PlayerFileText(const Player& p, std::string& out) {
   }
   out += "~\n~\n";
 
-  for (int slot : FileWearOrder())
+  for (int slot : FILE_WEAR_ORDER)
     Line(out, std::string(WearSlotName(slot)) + " ", itos(SnarSlotValue(p.snaryajenie, slot)));
   Line(out, "ves_snar ", itos(p.snaryajenie.ves_snar));
 
@@ -217,7 +205,7 @@ void ReadPlayerFile(std::istream& in, const std::string& file, Player& p) {
       p.snaryajenie.ves_snar = ReadNumber(lines, TextAt(line, 9));
       continue;
     }
-    for (int slot : FileWearOrder()) {
+    for (int slot : FILE_WEAR_ORDER) {
       std::string key = std::string(WearSlotName(slot)) + " ";
       if (StartsWith(line, key)) {
         *SnarSlot(p.snaryajenie, slot) = ReadNumber(lines, TextAt(line, key.size()));

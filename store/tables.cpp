@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "foundation/world.h"
-#include "store/table_reader.h"
+#include "store/area_reader.h"
 
 namespace {
 
@@ -73,27 +73,19 @@ const FieldKey<NAP> kNapKeys[] = {
     {"pyanka ", &NAP::pyanka},
 };
 
-// Reads the lines of a record after its header up to "break;", handing each
-// to `apply`. A record that the end of the file cuts off still counts: the
-// keys read for it are in its entry.
-template <class Apply>
-void ReadRecord(AreaReader& r, Apply apply) {
-    while (ReadLine(r)) {
-        if (r.line == "break;") return;
-        apply();
-    }
-    NoteOpenAtEnd(r, "a record (no \"break;\")");
-}
+// A record that the end of the file cuts off still counts: the keys read for
+// it are in its entry.
+constexpr std::string_view kOpenRecord = "a record (no \"break;\")";
 
 void ReadRaceFile(std::istream& in, const std::string& file, std::map<int, RACE>& table,
                   int& count, bool player_races) {
-    AreaReader r = OpenTableReader(in, file, kTableLineLimit);
+    AreaReader r = OpenAreaReader(in, file, kTableLineLimit);
     while (ReadLine(r)) {
         if (!StartsWith(r.line, "#RACE ")) continue;
         RACE& race = table[count];
         race = RACE();
         race.name = TextFrom(r, 6);
-        ReadRecord(r, [&] {
+        ReadBlockLines(r, "break;", kOpenRecord, [&] {
             if (ApplyFieldKey(r, race, kRaceKeys)) return;
             if (player_races ? ApplyFieldKey(r, race, kPlayerRaceKeys)
                              : ApplyFieldKey(r, race, kMobRaceKeys))
@@ -116,14 +108,14 @@ bool OpenTable(std::ifstream& in, const char* path) {
 }  // namespace
 
 void ReadNaps(std::istream& in, const std::string& file) {
-    AreaReader r = OpenTableReader(in, file, kTableLineLimit);
+    AreaReader r = OpenAreaReader(in, file, kTableLineLimit);
     while (ReadLine(r)) {
         if (!StartsWith(r.line, "#NAP ")) continue;
         const int number = NumberAt(r, 5);
         number_naps[kol_naps] = number;
         NAP& nap = naps[number];
         nap.number = number;
-        ReadRecord(r, [&] { ApplyFieldKey(r, nap, kNapKeys); });
+        ReadBlockLines(r, "break;", kOpenRecord, [&] { ApplyFieldKey(r, nap, kNapKeys); });
         ++kol_naps;
     }
 }

@@ -1,50 +1,24 @@
 // Playing over the socket: two players in the fixture world look, walk, name
 // targets, sit and sleep, repeat lines and quit.
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "e2e/support/fixture_world.h"
 #include "e2e/support/client.h"
 #include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
+#include "e2e/info_steps.h"
 
 namespace {
 
 using e2e::Client;
-using e2e::Server;
+using info_e2e::Do;
+using info_e2e::Has;
+using info_e2e::kPrompt;
 
-const char* const kPrompt = "<50/50hp 30/30mana 80/80mv>\r\n";
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-// Антон and Борис, both standing on the square (area 1, room 101).
-class Play : public ::testing::Test {
+class Play : public info_e2e::TwoPlayers {
 protected:
-    void SetUp() override {
-        server = std::make_unique<Server>(e2e::FixtureWorld());
-        ASSERT_TRUE(server->Running());
-        anton = std::make_unique<Client>(server->port);
-        e2e::CreateCharacter(*anton, "Антон", "secret1");
-        boris = std::make_unique<Client>(server->port);
-        e2e::CreateCharacter(*boris, "Борис", "secret2");
-        anton->ReadFor(150);  // Борис's arrival in the game
-    }
-
-    // Sends a line and returns the answer up to and including the prompt.
-    static std::string Do(Client& c, const std::string& line) {
-        c.SendLine(line);
-        return c.ReadUntil(kPrompt);
-    }
     // What another player reads next: one message and his prompt.
     static std::string Hears(Client& c) { return c.ReadUntil(kPrompt); }
-
-    std::unique_ptr<Server> server;
-    std::unique_ptr<Client> anton;
-    std::unique_ptr<Client> boris;
 };
 
 TEST_F(Play, LookShowsTheRoomWithTheOtherPlayer) {

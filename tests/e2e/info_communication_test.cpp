@@ -6,32 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/client.h"
-#include "e2e/support/fixture_world.h"
 #include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
 #include "e2e/info_steps.h"
 
 namespace {
 
 using e2e::Client;
-using e2e::Server;
 using info_e2e::Do;
 using info_e2e::Has;
 using info_e2e::kPrompt;
 
-// Антон and Борис on the square (area 1, room 101).
-class Talk : public ::testing::Test {
+class Talk : public info_e2e::TwoPlayers {
  protected:
-    void SetUp() override {
-        server = std::make_unique<Server>(e2e::FixtureWorld());
-        ASSERT_TRUE(server->Running());
-        anton = std::make_unique<Client>(server->port);
-        e2e::CreateCharacter(*anton, "Антон", "secret1");
-        boris = std::make_unique<Client>(server->port);
-        e2e::CreateCharacter(*boris, "Борис", "secret2");
-        anton->ReadFor(150);  // Борис's arrival
-    }
-
     // What `listener` receives up to the other player's next out-of-character
     // line, which reaches everybody: whatever came before it was all he heard.
     std::string HeardBeforeMark(Client& listener, const std::string& mark) {
@@ -43,9 +29,6 @@ class Talk : public ::testing::Test {
         listener.ReadUntil(kPrompt);
         return got;
     }
-    std::unique_ptr<Server> server;
-    std::unique_ptr<Client> anton;
-    std::unique_ptr<Client> boris;
 };
 
 TEST_F(Talk, SayReachesTheRoomAndKeepsTheCase) {

@@ -1,11 +1,15 @@
-// Steps shared by the end-to-end tests of talking and information commands.
+// Steps shared by the end-to-end tests of playing, talking and information
+// commands.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "e2e/support/client.h"
+#include "e2e/support/fixture_world.h"
+#include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
 #include "foundation/text.h"
 
@@ -33,5 +37,23 @@ inline void MakeImmortal(const e2e::Server& server, const std::string& name) {
     ASSERT_NE(at, std::string::npos) << text;
     server.WriteFile(file, text.replace(at, 9, "\nadmin 5\n"));
 }
+
+// Антон and Борис, both standing on the square (area 1, room 101).
+class TwoPlayers : public ::testing::Test {
+ protected:
+    void SetUp() override {
+        server = std::make_unique<e2e::Server>(e2e::FixtureWorld());
+        ASSERT_TRUE(server->Running());
+        anton = std::make_unique<e2e::Client>(server->port);
+        e2e::CreateCharacter(*anton, "Антон", "secret1");
+        boris = std::make_unique<e2e::Client>(server->port);
+        e2e::CreateCharacter(*boris, "Борис", "secret2");
+        anton->ReadFor(150);  // Борис's arrival in the game
+    }
+
+    std::unique_ptr<e2e::Server> server;
+    std::unique_ptr<e2e::Client> anton;
+    std::unique_ptr<e2e::Client> boris;
+};
 
 }  // namespace info_e2e
