@@ -6,7 +6,7 @@
 #include "foundation/player.h"
 #include "foundation/text.h"
 #include "output/messages.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 void CommandSay(COMMAND_LINE& cmd) {
     const std::string text = CommandArgument(cmd.line);

@@ -1,7 +1,7 @@
 #include "commands/gate.h"
 
 #include "foundation/foundation.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

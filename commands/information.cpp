@@ -8,7 +8,7 @@
 #include "output/time_view.h"
 #include "output/who_view.h"
 #include "server/connection.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 void CommandSetPromt(COMMAND_LINE& cmd) {
     std::string promt = CommandArgument(cmd.line);

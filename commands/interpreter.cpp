@@ -10,7 +10,7 @@
 #include "foundation/foundation.h"
 #include "output/messages.h"
 #include "server/connection.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

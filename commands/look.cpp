@@ -6,7 +6,7 @@
 #include "output/messages.h"
 #include "output/room_view.h"
 #include "output/words.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "foundation/foundation.h"
 #include "output/messages.h"
 #include "output/room_view.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

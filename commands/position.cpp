@@ -3,7 +3,7 @@
 #include "commands/targets.h"
 #include "foundation/foundation.h"
 #include "mechanics/positions.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

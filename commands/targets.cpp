@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "foundation/foundation.h"
-#include "store/parse.h"
+#include "foundation/text.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // Small pure helpers on KOI8-R text. A blank is the byte 0x20 only; a letter
 // is one of the 64 Cyrillic letters 0xC0..0xFF or ASCII A-Z, a-z. Ё and ё are
@@ -50,3 +52,22 @@ bool TestFileKey(const std::string& key);
 // Every file access by a character's name goes through these two.
 std::string PlayerFilePath(const std::string& key);
 std::string ObjFilePath(const std::string& key);
+
+// Reads a number as the data files write it: leading blanks (0x20) skipped,
+// an optional sign, then the digits up to the first other character. No
+// digits gives 0. A value beyond the int range saturates at INT_MIN/INT_MAX;
+// `saturated`, when given, is set to whether that happened.
+int ParseInt(std::string_view text, bool* saturated = nullptr);
+
+// The same in 64 bits, for money and other products.
+long long ParseLong(std::string_view text, bool* saturated = nullptr);
+
+// A fixed-column read: the number that starts at `column` of `line`, or 0
+// when the line is not that long.
+int ParseIntAt(std::string_view line, std::size_t column, bool* saturated = nullptr);
+
+// The rest of `line` from `column`, or "" when the line is not that long.
+std::string_view TextAt(std::string_view line, std::size_t column);
+
+// True when `line` begins with `prefix`.
+bool StartsWith(std::string_view line, std::string_view prefix);

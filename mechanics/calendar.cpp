@@ -3,11 +3,12 @@
 #include <climits>
 
 #include "foundation/player.h"
+#include "foundation/text.h"
 #include "foundation/world.h"
 #include "output/messages.h"
 #include "output/time_view.h"
-#include "server/send.h"
-#include "server/log.h"
+#include "foundation/send.h"
+#include "foundation/log.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void TimeWorld() {
     for (int i = 0; i < ar; ++i) {
         AREA* a = FindArea(AreaNumberAt(i));
         if (a == nullptr || a->number <= 0) continue;  // an area that did not load
-        if (CalculationTime(a->time_area, 1).rfind("day", 0) != 0) continue;
+        if (!StartsWith(CalculationTime(a->time_area, 1), "day")) continue;
         // Sleepers are told too.
         for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
             const Player& p = players[slot];

@@ -9,8 +9,8 @@
 #include "mechanics/mob_gear.h"
 #include "mechanics/saturate.h"
 #include "output/messages.h"
-#include "server/log.h"
-#include "server/send.h"
+#include "foundation/log.h"
+#include "foundation/send.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/foundation.h"
 #include "output/messages.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "foundation/text.h"
 #include "output/view_records.h"
 #include "output/words.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

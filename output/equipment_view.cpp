@@ -7,7 +7,7 @@
 #include "foundation/world.h"
 #include "output/room_view.h"
 #include "output/view_records.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

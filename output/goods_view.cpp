@@ -5,7 +5,7 @@
 #include "foundation/lists.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 void CoutSpisMob(int viewer, int mob_uid) {
     const MOB& seller = MobOrEmpty(mob_uid);

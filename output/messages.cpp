@@ -6,8 +6,8 @@
 #include "foundation/player.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
-#include "server/send.h"
-#include "store/parse.h"
+#include "foundation/send.h"
+#include "foundation/text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "foundation/world.h"
 #include "output/messages.h"
 #include "output/view_records.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "output/view_records.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 std::string CalendarName(const std::map<int, std::string>& names, int count, int value) {
     // No remainder by zero, and v - 1 in 64 bits so that the lowest int has one.

@@ -5,7 +5,7 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "output/view_records.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace {
 

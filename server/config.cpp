@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "foundation/player.h"
-#include "store/parse.h"
+#include "foundation/text.h"
 
 namespace {
 

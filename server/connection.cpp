@@ -16,11 +16,11 @@
 #include "foundation/text.h"
 #include "mechanics/positions.h"
 #include "output/messages.h"
-#include "server/log.h"
+#include "foundation/log.h"
 #include "server/login.h"
 #include "server/login_state.h"
 #include "server/loop.h"
-#include "server/send.h"
+#include "foundation/send.h"
 #include "store/player_file.h"
 
 const char* const kNoRoomText =

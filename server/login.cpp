@@ -6,8 +6,8 @@
 #include "foundation/text.h"
 #include "output/messages.h"
 #include "server/connection.h"
-#include "server/log.h"
-#include "server/send.h"
+#include "foundation/log.h"
+#include "foundation/send.h"
 #include "store/password.h"
 #include "store/player_file.h"
 
@@ -24,7 +24,7 @@ static bool LoadCharacterFile(int slot, const std::string& key) {
 }
 
 static void LoginName(int slot, const std::string& line) {
-  if (line.rfind("создать", 0) == 0) {
+  if (StartsWith(line, "создать")) {
     players[slot].status = STATUS_CREATE;
     players[slot].step = CREATE_COLOR;
     SendString(slot, "Для продолжения нажмите <enter>...", true);

@@ -9,7 +9,7 @@
 #include "foundation/lists.h"
 #include "foundation/world.h"
 #include "output/messages.h"
-#include "server/send.h"
+#include "foundation/send.h"
 #include "store/password.h"
 #include "store/player_file.h"
 #include "store/tables.h"

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "server/log.h"
+#include "foundation/log.h"
 
 void (*atomic_file_before_rename)(const std::string& path) = nullptr;
 

@@ -9,7 +9,7 @@
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
-#include "server/log.h"
+#include "foundation/log.h"
 #include "store/area_file.h"
 
 namespace {

@@ -6,24 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Reads a number as the data files write it: leading blanks (0x20) skipped,
-// an optional sign, then the digits up to the first other character. No
-// digits gives 0. A value beyond the int range saturates at INT_MIN/INT_MAX;
-// `saturated`, when given, is set to whether that happened.
-int ParseInt(std::string_view text, bool* saturated = nullptr);
-
-// The same in 64 bits, for money and other products.
-long long ParseLong(std::string_view text, bool* saturated = nullptr);
-
-// A fixed-column read: the number that starts at `column` of `line`, or 0
-// when the line is not that long.
-int ParseIntAt(std::string_view line, std::size_t column, bool* saturated = nullptr);
-
-// The rest of `line` from `column`, or "" when the line is not that long.
-std::string_view TextAt(std::string_view line, std::size_t column);
-
-// True when `line` begins with `prefix`.
-bool StartsWith(std::string_view line, std::string_view prefix);
+#include "foundation/text.h"
 
 // The line source of one data file: counts lines for the messages and cuts
 // over-long lines.

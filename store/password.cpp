@@ -5,7 +5,7 @@
 #include <memory>
 #include <string.h>
 
-#include "server/log.h"
+#include "foundation/log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/text.h"
-#include "server/log.h"
+#include "foundation/log.h"
 #include "store/atomic_file.h"
 #include "store/obj_file.h"
 #include "store/parse.h"

@@ -8,7 +8,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/player.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 namespace test_views {
 

@@ -3,7 +3,7 @@
 #include "server/connection.h"
 
 #include "foundation/codepage.h"
-#include "server/log.h"
+#include "foundation/log.h"
 #include "unit/server_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "foundation/player.h"
 #include "server/connection.h"
-#include "server/send.h"
+#include "foundation/send.h"
 
 class ServerFixture : public ::testing::Test {
  protected:

@@ -7,7 +7,7 @@
 #include "foundation/codepage.h"
 #include "foundation/world.h"
 #include "output/messages.h"
-#include "server/log.h"
+#include "foundation/log.h"
 #include "unit/server_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "server/send.h"
+#include "foundation/send.h"
 
 #include <cerrno>
 #include <sys/socket.h>

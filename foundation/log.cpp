@@ -1,4 +1,4 @@
-#include "server/log.h"
+#include "foundation/log.h"
 
 #include <cstdio>
 
