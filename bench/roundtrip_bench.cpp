@@ -5,6 +5,7 @@
 //   build/roundtrip_bench [--benchmark_...]     (velmora is taken from the
 //   same folder, or from $VELMORA_BINARY)
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -25,8 +26,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -185,8 +184,8 @@ std::string MakeWorld(int port) {
   char tmpl[] = "/tmp/velmora-bench-XXXXXX";
   if (!mkdtemp(tmpl)) Die("mkdtemp failed");
   std::string dir = tmpl;
-  for (const char* sub : {"/data", "/data/logs", "/database", "/database/areas", "/database/players",
-                          "/database/objs"})
+  for (const char* sub : {"/data", "/data/logs", "/database", "/database/areas",
+                          "/database/players", "/database/objs"})
     mkdir((dir + sub).c_str(), 0755);
   WriteFile(dir + "/server.ini", "reboot=no\narea_in_process=player_only\nsec_in_hour=60\nport=" +
                                      std::to_string(port) + "\n");
@@ -211,7 +210,8 @@ std::string VelmoraBinary() {
 
 pid_t StartVelmora(const std::string& dir) {
   std::string binary = VelmoraBinary();
-  if (access(binary.c_str(), X_OK) != 0) Die("no velmora binary at " + binary + " (set VELMORA_BINARY)");
+  if (access(binary.c_str(), X_OK) != 0)
+    Die("no velmora binary at " + binary + " (set VELMORA_BINARY)");
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
@@ -324,13 +324,16 @@ int main(int argc, char** argv) {
     bool velmora;
     int clients;
   };
-  const Case cases[] = {{"echo/1", false, 1}, {"velmora/1", true, 1}, {"echo/60", false, 60},
+  const Case cases[] = {{"echo/1", false, 1},
+                        {"velmora/1", true, 1},
+                        {"echo/60", false, 60},
                         {"velmora/60", true, 60}};
   for (const Case& k : cases) {
     bool v = k.velmora;
     int n = k.clients;
     std::string name = k.name;
-    benchmark::RegisterBenchmark(k.name, [v, n, name](benchmark::State& st) { RoundTrip(st, name, v, n); })
+    benchmark::RegisterBenchmark(k.name,
+                                 [v, n, name](benchmark::State& st) { RoundTrip(st, name, v, n); })
         ->UseManualTime()
         ->Iterations(kRoundTrips)
         ->Unit(benchmark::kMicrosecond);
@@ -353,7 +356,8 @@ int main(int argc, char** argv) {
   for (int n : {1, 60}) {
     auto e = figures.find("echo/" + std::to_string(n));
     auto v = figures.find("velmora/" + std::to_string(n));
-    if (e == figures.end() || v == figures.end() || e->second.first <= 0 || e->second.second <= 0) continue;
+    if (e == figures.end() || v == figures.end() || e->second.first <= 0 || e->second.second <= 0)
+      continue;
     double rm = v->second.first / e->second.first, rp = v->second.second / e->second.second;
     std::printf("%2d client(s): median %.2fx (goal 1.3x) %s, p99 %.2fx (goal 1.5x) %s\n", n, rm,
                 rm <= 1.3 ? "met" : "missed", rp, rp <= 1.5 ? "met" : "missed");

@@ -34,11 +34,13 @@ std::string AreaText(int a) {
        std::to_string(a % 24) + "\nbreak;\n\n";
   for (int o = 1; o <= kObjTemplates; ++o) {
     std::string n = std::to_string(o);
-    t += "#OBJ " + n + "\nname_1 Предмет " + n + "\nname_2 Предмета " + n + "\nname_3 Предмету " + n +
-         "\nname_4 Предмет " + n + "\nname_5 Предметом " + n + "\nname_6 Предмете " + n +
-         "\nname_room Здесь лежит предмет номер " + n + ".\ndop_names предмет\nlevel 2\nves 3\nsize 4\n";
+    t += "#OBJ " + n + "\nname_1 Предмет " + n + "\nname_2 Предмета " + n + "\nname_3 Предмету " +
+         n + "\nname_4 Предмет " + n + "\nname_5 Предметом " + n + "\nname_6 Предмете " + n +
+         "\nname_room Здесь лежит предмет номер " + n +
+         ".\ndop_names предмет\nlevel 2\nves 3\nsize 4\n";
     if (o % 5 == 0) {
-      t += "type container\ncontainer\nvmest 50\ndoor close\nOBJ\n" + std::to_string(o - 1) + "\n~\n~\n";
+      t += "type container\ncontainer\nvmest 50\ndoor close\nOBJ\n" + std::to_string(o - 1) +
+           "\n~\n~\n";
     } else if (o % 5 == 1) {
       t += "type sosud\nsosud\nvmest 500\nkol_nap 100\nuid_nap 1\n~\n";
     } else {
@@ -48,9 +50,10 @@ std::string AreaText(int a) {
   }
   for (int m = 1; m <= kMobTemplates; ++m) {
     std::string n = std::to_string(m);
-    t += "#MOB " + n + "\nrasa зверь\nname_1 Зверь " + n + "\nname_2 Зверя " + n + "\nname_3 Зверю " + n +
-         "\nname_4 Зверя " + n + "\nname_5 Зверем " + n + "\nname_6 Звере " + n +
-         "\nname_room Здесь бродит зверь номер " + n + ".\ndop_names зверь\nlevel 3\nserebro 10\n"
+    t += "#MOB " + n + "\nrasa зверь\nname_1 Зверь " + n + "\nname_2 Зверя " + n +
+         "\nname_3 Зверю " + n + "\nname_4 Зверя " + n + "\nname_5 Зверем " + n +
+         "\nname_6 Звере " + n + "\nname_room Здесь бродит зверь номер " + n +
+         ".\ndop_names зверь\nlevel 3\nserebro 10\n"
          "desk\nОбычный лесной зверь.\n~\ninventar\nOBJ\n2\n~\n~\nsnar\n3\n~\nbreak;\n\n";
   }
   for (int r = 1; r <= kRooms; ++r) {
@@ -167,13 +170,19 @@ int main(int argc, char** argv) {
   long long before = ResidentBytes();
   load_areas();
   long long after = ResidentBytes();
-  std::printf("world: %d areas, %d rooms, %d mob and %d object templates, %d mobs and %d objects placed\n",
-              ar, kAreas * kRooms, kAreas * kMobTemplates, kAreas * kObjTemplates, mo, ob);
+  std::printf(
+      "world: %d areas, %d rooms, %d mob and %d object templates, %d mobs and %d objects placed\n",
+      ar, kAreas * kRooms, kAreas * kMobTemplates, kAreas * kObjTemplates, mo, ob);
   std::printf("files: %.1f MB; resident growth after load: %.1f MB; ratio %.2f (goal <= 4)\n",
               g_file_bytes / 1e6, (after - before) / 1e6,
               static_cast<double>(after - before) / static_cast<double>(g_file_bytes));
 
-  double load_ms = BestMs([] { ResetWorld(); load_areas(); }, 3);
+  double load_ms = BestMs(
+      [] {
+        ResetWorld();
+        load_areas();
+      },
+      3);
   double read_ms = BestMs([] { benchmark::DoNotOptimize(LineRead()); }, 3);
   std::printf("load %.1f ms, line-by-line read %.1f ms, ratio %.2f (goal <= 3)\n", load_ms, read_ms,
               load_ms / read_ms);

@@ -4,21 +4,21 @@
 
 #include "commands/targets.h"
 #include "foundation/player.h"
+#include "foundation/send.h"
 #include "output/char_sheet.h"
 #include "output/time_view.h"
 #include "output/who_view.h"
 #include "server/connection.h"
-#include "foundation/send.h"
 
 void CommandSetPromt(COMMAND_LINE& cmd) {
-    std::string promt = CommandArgument(cmd.line);
-    // Never longer than one input line, so that the player file keeps it whole.
-    if (promt.size() > kMaxLineLength) promt.resize(kMaxLineLength);
-    players[cmd.slot].promt = promt;
+  std::string promt = CommandArgument(cmd.line);
+  // Never longer than one input line, so that the player file keeps it whole.
+  if (promt.size() > kMaxLineLength) promt.resize(kMaxLineLength);
+  players[cmd.slot].promt = promt;
 }
 
 void CommandShowPromt(COMMAND_LINE& cmd) {
-    SendString(cmd.slot, "Текущий промт: " + players[cmd.slot].promt, true);
+  SendString(cmd.slot, "Текущий промт: " + players[cmd.slot].promt, true);
 }
 
 void CommandScore(COMMAND_LINE& cmd) { CoutScorePlayer(cmd.slot); }

@@ -8,9 +8,9 @@
 #include "commands/move.h"
 #include "commands/position.h"
 #include "foundation/foundation.h"
+#include "foundation/send.h"
 #include "output/messages.h"
 #include "server/connection.h"
-#include "foundation/send.h"
 
 namespace {
 
@@ -84,98 +84,92 @@ const int kol_commands_table = sizeof(commands_table) / sizeof(commands_table[0]
 
 namespace {
 
-bool EndsWithBlank(const std::string& word) {
-    return !word.empty() && word.back() == ' ';
-}
+bool EndsWithBlank(const std::string& word) { return !word.empty() && word.back() == ' '; }
 
 // Walks the table on one line: the marker row lower-cases the whole line, every
 // built row whose words match (and whose immortal gate admits the actor) is
 // given to on_match. No row stops the walk except when on_match says so.
 template <class OnMatch>
 void WalkCommands(std::string line, bool (*immortal)(int), int slot, OnMatch on_match) {
-    for (int i = 0; i < kol_commands_table; ++i) {
-        const COMMAND& command = commands_table[i];
-        if (command.form == FORM_LOWER_CASE_LINE) {
-            line = LittleLetter(line);
-            continue;
-        }
-        if (command.handler == nullptr) continue;
-        if (command.immortal && !immortal(slot)) continue;
-        if (!TestCommandWords(command, line)) continue;
-        if (!on_match(i, line)) return;
+  for (int i = 0; i < kol_commands_table; ++i) {
+    const COMMAND& command = commands_table[i];
+    if (command.form == FORM_LOWER_CASE_LINE) {
+      line = LittleLetter(line);
+      continue;
     }
+    if (command.handler == nullptr) continue;
+    if (command.immortal && !immortal(slot)) continue;
+    if (!TestCommandWords(command, line)) continue;
+    if (!on_match(i, line)) return;
+  }
 }
 
-bool IsImmortal(int slot) {
-    return players[slot].admin != 0;
-}
+bool IsImmortal(int slot) { return players[slot].admin != 0; }
 
 void CapVitals(Player& p) {
-    if (p.hp > p.hpmax_n) p.hp = p.hpmax_n;
-    if (p.mana > p.manamax_n) p.mana = p.manamax_n;
-    if (p.mv > p.mvmax_n) p.mv = p.mvmax_n;
+  if (p.hp > p.hpmax_n) p.hp = p.hpmax_n;
+  if (p.mana > p.manamax_n) p.mana = p.manamax_n;
+  if (p.mv > p.mvmax_n) p.mv = p.mvmax_n;
 }
 
 void CommandRepeat(COMMAND_LINE& cmd) {
-    cmd.handled = 2;
-    std::string repeated = players[cmd.slot].last_command;
-    HandleInput_status_3(cmd.slot, repeated);
+  cmd.handled = 2;
+  std::string repeated = players[cmd.slot].last_command;
+  HandleInput_status_3(cmd.slot, repeated);
 }
 
-void CommandQuit(COMMAND_LINE& cmd) {
-    ExitPlayer(cmd.slot);
-}
+void CommandQuit(COMMAND_LINE& cmd) { ExitPlayer(cmd.slot); }
 
 }  // namespace
 
 bool TestCommandWords(const COMMAND& command, const std::string& line) {
-    for (const char* word : command.words) {
-        if (word == nullptr) break;
-        const std::string w = word;
-        if (EndsWithBlank(w) ? line.compare(0, w.size(), w) == 0 : line == w) return true;
-    }
-    return false;
+  for (const char* word : command.words) {
+    if (word == nullptr) break;
+    const std::string w = word;
+    if (EndsWithBlank(w) ? line.compare(0, w.size(), w) == 0 : line == w) return true;
+  }
+  return false;
 }
 
 std::string PrepareCommandLine(const std::string& line) {
-    size_t blank = line.find(' ');
-    if (blank == std::string::npos) return line;
-    return LittleLetter(line.substr(0, blank)) + line.substr(blank);
+  size_t blank = line.find(' ');
+  if (blank == std::string::npos) return line;
+  return LittleLetter(line.substr(0, blank)) + line.substr(blank);
 }
 
 std::vector<int> MatchingCommands(const std::string& prepared_line, bool immortal) {
-    std::vector<int> rows;
-    auto admits = immortal ? +[](int) { return true; } : +[](int) { return false; };
-    WalkCommands(prepared_line, admits, 0, [&](int row, const std::string&) {
-        rows.push_back(row);
-        return true;
-    });
-    return rows;
+  std::vector<int> rows;
+  auto admits = immortal ? +[](int) { return true; } : +[](int) { return false; };
+  WalkCommands(prepared_line, admits, 0, [&](int row, const std::string&) {
+    rows.push_back(row);
+    return true;
+  });
+  return rows;
 }
 
 void HandleInput_status_3(int slot, std::string line) {
-    if (!TestInGame(slot)) return;
-    Player& p = players[slot];
-    CapVitals(p);
-    if (line != "!") p.last_command = line;
-    ::area = p.area;
-    ::room = p.room;
+  if (!TestInGame(slot)) return;
+  Player& p = players[slot];
+  CapVitals(p);
+  if (line != "!") p.last_command = line;
+  ::area = p.area;
+  ::room = p.room;
 
-    COMMAND_LINE cmd;
-    cmd.slot = slot;
-    bool left = false;
-    WalkCommands(PrepareCommandLine(line), IsImmortal, slot, [&](int row, const std::string& tested) {
-        const COMMAND& command = commands_table[row];
-        cmd.line = tested;
-        if (cmd.handled == 0) cmd.handled = 1;
-        if (command.key[0] == '\0' || TestStartCommand(slot, command.key)) command.handler(cmd);
-        // After the slot has left the game nothing more may reach it.
-        left = !TestInGame(slot);
-        return !left;
-    });
-    if (left) return;
+  COMMAND_LINE cmd;
+  cmd.slot = slot;
+  bool left = false;
+  WalkCommands(PrepareCommandLine(line), IsImmortal, slot, [&](int row, const std::string& tested) {
+    const COMMAND& command = commands_table[row];
+    cmd.line = tested;
+    if (cmd.handled == 0) cmd.handled = 1;
+    if (command.key[0] == '\0' || TestStartCommand(slot, command.key)) command.handler(cmd);
+    // After the slot has left the game nothing more may reach it.
+    left = !TestInGame(slot);
+    return !left;
+  });
+  if (left) return;
 
-    CapVitals(p);
-    if (cmd.handled == 0 && !line.empty()) SendString(slot, "Чего?", true);
-    if (cmd.handled != 2) CoutPromt(slot, !line.empty());
+  CapVitals(p);
+  if (cmd.handled == 0 && !line.empty()) SendString(slot, "Чего?", true);
+  if (cmd.handled != 2) CoutPromt(slot, !line.empty());
 }

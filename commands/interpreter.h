@@ -10,18 +10,18 @@
 // (the first word, or from the marker row on the whole line, lower-cased) and
 // the handled mark (0 nothing matched, 1 a command matched, 2 "!" answered).
 struct COMMAND_LINE {
-    int slot = 0;
-    std::string line;
-    int handled = 0;
+  int slot = 0;
+  std::string line;
+  int handled = 0;
 };
 
 using CommandHandler = void (*)(COMMAND_LINE& cmd);
 
 enum COMMAND_FORM {
-    FORM_PREFIX = 0,       // every word ends with a blank; the line begins with it
-    FORM_WHOLE,            // the line equals a word
-    FORM_BOTH,             // a whole word and a prefix word
-    FORM_LOWER_CASE_LINE,  // no command: from this row on the whole line is lower-cased
+  FORM_PREFIX = 0,       // every word ends with a blank; the line begins with it
+  FORM_WHOLE,            // the line equals a word
+  FORM_BOTH,             // a whole word and a prefix word
+  FORM_LOWER_CASE_LINE,  // no command: from this row on the whole line is lower-cased
 };
 
 constexpr int MAX_COMMAND_WORDS = 4;
@@ -31,11 +31,11 @@ constexpr int MAX_COMMAND_WORDS = 4;
 // no gate), immortals only, and the handler (nullptr while the command is not
 // built: its lines are answered as unmatched).
 struct COMMAND {
-    const char* words[MAX_COMMAND_WORDS];
-    COMMAND_FORM form;
-    const char* key;
-    bool immortal;
-    CommandHandler handler;
+  const char* words[MAX_COMMAND_WORDS];
+  COMMAND_FORM form;
+  const char* key;
+  bool immortal;
+  CommandHandler handler;
 };
 
 extern const COMMAND commands_table[];

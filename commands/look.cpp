@@ -2,101 +2,89 @@
 
 #include "commands/targets.h"
 #include "foundation/foundation.h"
+#include "foundation/send.h"
 #include "output/equipment_view.h"
 #include "output/messages.h"
 #include "output/room_view.h"
 #include "output/words.h"
-#include "foundation/send.h"
 
 namespace {
 
-std::string ViewerToken(int viewer) {
-    return "{W$_" + itos(viewer) + "_name_1{w смотрит на ";
-}
+std::string ViewerToken(int viewer) { return "{W$_" + itos(viewer) + "_name_1{w смотрит на "; }
 
 // "см " and "иссл ": the same search, the examination shows more.
 void LookAtTarget(int viewer, const std::string& line, bool examine) {
-    TARGET target = FindTarget(viewer, SplitNumberName(CommandArgument(line)),
-                               {SOURCE_INVENTORY, SOURCE_ROOM_MOBS, SOURCE_ROOM_OBJS, SOURCE_ROOM_PLAYERS});
-    std::string room_text;
-    switch (target.kind) {
+  TARGET target =
+      FindTarget(viewer, SplitNumberName(CommandArgument(line)),
+                 {SOURCE_INVENTORY, SOURCE_ROOM_MOBS, SOURCE_ROOM_OBJS, SOURCE_ROOM_PLAYERS});
+  std::string room_text;
+  switch (target.kind) {
     case TARGET_OBJ:
-        CoutDeskObjEffects(viewer, target.id);
-        if (examine) CoutSostObjEffects(viewer, target.id);
-        room_text = ViewerToken(viewer) + "$OBJ_" + itos(target.id) + "_name_4.";
-        break;
+      CoutDeskObjEffects(viewer, target.id);
+      if (examine) CoutSostObjEffects(viewer, target.id);
+      room_text = ViewerToken(viewer) + "$OBJ_" + itos(target.id) + "_name_4.";
+      break;
     case TARGET_MOB:
-        CoutDeskMobEffects(viewer, target.id);
-        if (examine) CoutSnarMobEffects(viewer, target.id);
-        CoutSostMobEffects(viewer, target.id);
-        room_text = ViewerToken(viewer) + "{Y$MOB_" + itos(target.id) + "_name_4{w.";
-        break;
+      CoutDeskMobEffects(viewer, target.id);
+      if (examine) CoutSnarMobEffects(viewer, target.id);
+      CoutSostMobEffects(viewer, target.id);
+      room_text = ViewerToken(viewer) + "{Y$MOB_" + itos(target.id) + "_name_4{w.";
+      break;
     case TARGET_PLAYER:
-        CoutDeskPlayerEffects(viewer, target.id);
-        if (examine) CoutSnarPlayerEffects(viewer, target.id);
-        CoutSostPlayerEffects(viewer, target.id);
-        room_text = ViewerToken(viewer) + "{W$_" + itos(target.id) + "_name_4{w.";
-        break;
-    default:
-        SendString(viewer, "Тут таких нет.", true);
-        return;
-    }
-    SendToAllRoomMeEffects(viewer, room_text, true, true);
+      CoutDeskPlayerEffects(viewer, target.id);
+      if (examine) CoutSnarPlayerEffects(viewer, target.id);
+      CoutSostPlayerEffects(viewer, target.id);
+      room_text = ViewerToken(viewer) + "{W$_" + itos(target.id) + "_name_4{w.";
+      break;
+    default: SendString(viewer, "Тут таких нет.", true); return;
+  }
+  SendToAllRoomMeEffects(viewer, room_text, true, true);
 }
 
 // The mobs and then the other players of one room, as short lines.
 void ListOccupants(int viewer, int area_number, int room_number) {
-    CoutMobLocationEffects(viewer, area_number, room_number);
-    CoutPlayerLocationEffects(viewer, area_number, room_number);
+  CoutMobLocationEffects(viewer, area_number, room_number);
+  CoutPlayerLocationEffects(viewer, area_number, room_number);
 }
 
 }  // namespace
 
-void CommandLook(COMMAND_LINE& cmd) {
-    CoutLocation(cmd.slot);
-}
+void CommandLook(COMMAND_LINE& cmd) { CoutLocation(cmd.slot); }
 
-void CommandLookAt(COMMAND_LINE& cmd) {
-    LookAtTarget(cmd.slot, cmd.line, false);
-}
+void CommandLookAt(COMMAND_LINE& cmd) { LookAtTarget(cmd.slot, cmd.line, false); }
 
-void CommandExamine(COMMAND_LINE& cmd) {
-    LookAtTarget(cmd.slot, cmd.line, true);
-}
+void CommandExamine(COMMAND_LINE& cmd) { LookAtTarget(cmd.slot, cmd.line, true); }
 
-void CommandWhere(COMMAND_LINE& cmd) {
-    SendString(cmd.slot, AreaOrEmpty(::area).where, true);
-}
+void CommandWhere(COMMAND_LINE& cmd) { SendString(cmd.slot, AreaOrEmpty(::area).where, true); }
 
 void CommandInventory(COMMAND_LINE& cmd) {
-    const INVENTAR& inv = players[cmd.slot].inventar;
-    SendString(cmd.slot, "Твой инвентарь:", true);
-    if (inv.kol_objs == 0) {
-        SendString(cmd.slot, "        Пусто.", true);
-        return;
-    }
-    for (int i = 0; i < inv.kol_objs; ++i)
-        SendString(cmd.slot, "        " + GetNameObjEffects(ListGet(inv.objs, inv.kol_objs, i), "name_1"), true);
+  const INVENTAR& inv = players[cmd.slot].inventar;
+  SendString(cmd.slot, "Твой инвентарь:", true);
+  if (inv.kol_objs == 0) {
+    SendString(cmd.slot, "        Пусто.", true);
+    return;
+  }
+  for (int i = 0; i < inv.kol_objs; ++i)
+    SendString(cmd.slot,
+               "        " + GetNameObjEffects(ListGet(inv.objs, inv.kol_objs, i), "name_1"), true);
 }
 
-void CommandEquipment(COMMAND_LINE& cmd) {
-    CoutSnarPlayerEffects(cmd.slot, cmd.slot);
-}
+void CommandEquipment(COMMAND_LINE& cmd) { CoutSnarPlayerEffects(cmd.slot, cmd.slot); }
 
 void CommandLookAround(COMMAND_LINE& cmd) {
-    static const char* const headings[NUM_DIRECTIONS] = {
-        "{WСевер{w:", "{WЗапад{w:", "{WЮг{w:", "{WВосток{w:", "{WНаверху{w:", "{WВнизу{w:",
-    };
-    const int viewer = cmd.slot;
-    SendString(viewer, "{WРядом{w:", true);
-    ListOccupants(viewer, ::area, ::room);
-    const EXITS& exits = RoomOrEmpty(::area, ::room).exits;
-    for (int d = 0; d < NUM_DIRECTIONS; ++d) {
-        if (!TestDostupExits(viewer, d)) continue;
-        SendString(viewer, headings[d], true);
-        if (exits.exit_area[d] != 0)
-            ListOccupants(viewer, exits.exit_area[d], exits.exit_area_room[d]);
-        else
-            ListOccupants(viewer, ::area, exits.exit[d]);
-    }
+  static const char* const headings[NUM_DIRECTIONS] = {
+      "{WСевер{w:", "{WЗапад{w:", "{WЮг{w:", "{WВосток{w:", "{WНаверху{w:", "{WВнизу{w:",
+  };
+  const int viewer = cmd.slot;
+  SendString(viewer, "{WРядом{w:", true);
+  ListOccupants(viewer, ::area, ::room);
+  const EXITS& exits = RoomOrEmpty(::area, ::room).exits;
+  for (int d = 0; d < NUM_DIRECTIONS; ++d) {
+    if (!TestDostupExits(viewer, d)) continue;
+    SendString(viewer, headings[d], true);
+    if (exits.exit_area[d] != 0)
+      ListOccupants(viewer, exits.exit_area[d], exits.exit_area_room[d]);
+    else
+      ListOccupants(viewer, ::area, exits.exit[d]);
+  }
 }

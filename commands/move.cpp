@@ -1,9 +1,9 @@
 #include "commands/move.h"
 
 #include "foundation/foundation.h"
+#include "foundation/send.h"
 #include "output/messages.h"
 #include "output/room_view.h"
-#include "foundation/send.h"
 
 namespace {
 
@@ -15,28 +15,29 @@ const char* const LEAVE_PHRASES[NUM_DIRECTIONS] = {
 }  // namespace
 
 void GoPlayer(int slot, int direction) {
-    if (!ValidDirection(direction)) return;
-    const EXITS& exits = RoomOrEmpty(::area, ::room).exits;
-    int target_area = ::area;
-    int target_room = 0;
-    if (exits.exit[direction] != 0) {
-        target_room = exits.exit[direction];
-    } else if (exits.exit_area_room[direction] != 0) {
-        target_area = exits.exit_area[direction];
-        target_room = exits.exit_area_room[direction];
-    } else {
-        SendString(slot, "Увы, ты не можешь идти туда.", true);
-        return;
-    }
-    if (!DoorPasses(exits.door[direction])) {
-        SendString(slot, "Здесь закрыто.", true);
-        return;
-    }
-    const std::string mover = "{W$_" + itos(slot) + "_name_1{w ";
-    SendToAllRoomMeEffects(slot, mover + TextGoEffects(slot, "out") + LEAVE_PHRASES[direction], true, true);
-    Player& p = players[slot];
-    p.area = target_area;
-    p.room = target_room;
-    CoutLocation(slot);
-    SendToAllRoomMeEffects(slot, mover + TextGoEffects(slot, "to"), true, true);
+  if (!ValidDirection(direction)) return;
+  const EXITS& exits = RoomOrEmpty(::area, ::room).exits;
+  int target_area = ::area;
+  int target_room = 0;
+  if (exits.exit[direction] != 0) {
+    target_room = exits.exit[direction];
+  } else if (exits.exit_area_room[direction] != 0) {
+    target_area = exits.exit_area[direction];
+    target_room = exits.exit_area_room[direction];
+  } else {
+    SendString(slot, "Увы, ты не можешь идти туда.", true);
+    return;
+  }
+  if (!DoorPasses(exits.door[direction])) {
+    SendString(slot, "Здесь закрыто.", true);
+    return;
+  }
+  const std::string mover = "{W$_" + itos(slot) + "_name_1{w ";
+  SendToAllRoomMeEffects(slot, mover + TextGoEffects(slot, "out") + LEAVE_PHRASES[direction], true,
+                         true);
+  Player& p = players[slot];
+  p.area = target_area;
+  p.room = target_room;
+  CoutLocation(slot);
+  SendToAllRoomMeEffects(slot, mover + TextGoEffects(slot, "to"), true, true);
 }

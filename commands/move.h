@@ -10,5 +10,5 @@ void GoPlayer(int slot, int direction);
 // The six direction commands: one row of the table per DIRECTION.
 template <int Direction>
 void CommandGo(COMMAND_LINE& cmd) {
-    GoPlayer(cmd.slot, Direction);
+  GoPlayer(cmd.slot, Direction);
 }

@@ -9,123 +9,121 @@
 namespace {
 
 bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
+  return text.find(part) != std::string::npos;
 }
 
-bool IsAtoiSpace(unsigned char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsAtoiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Keywords lower-cased on both sides; the name may stand anywhere inside.
 bool KeywordsContain(const std::string& keywords, const std::string& name) {
-    return Contains(LittleLetter(DoParam(keywords)), LittleLetter(name));
+  return Contains(LittleLetter(DoParam(keywords)), LittleLetter(name));
 }
 
 }  // namespace
 
 int ReadNumber(const std::string& text) {
-    // atoi's blanks (tabs and line ends too); the rest reads as in the data files.
-    size_t i = 0;
-    while (i < text.size() && IsAtoiSpace(static_cast<unsigned char>(text[i]))) ++i;
-    return ParseInt(std::string_view(text).substr(i));
+  // atoi's blanks (tabs and line ends too); the rest reads as in the data files.
+  size_t i = 0;
+  while (i < text.size() && IsAtoiSpace(static_cast<unsigned char>(text[i]))) ++i;
+  return ParseInt(std::string_view(text).substr(i));
 }
 
 std::string CommandArgument(const std::string& line) {
-    size_t blank = line.find(' ');
-    return blank == std::string::npos ? std::string() : line.substr(blank + 1);
+  size_t blank = line.find(' ');
+  return blank == std::string::npos ? std::string() : line.substr(blank + 1);
 }
 
 NumberName SplitNumberName(const std::string& text) {
-    NumberName result;
-    size_t point = text.find('.');
-    if (point == std::string::npos) {
-        result.name = text;
-    } else {
-        result.number = ReadNumber(text.substr(0, point));
-        result.name = text.substr(point + 1);
-    }
-    if (!result.name.empty()) result.name = LittleLetterBigOne(result.name);
-    return result;
+  NumberName result;
+  size_t point = text.find('.');
+  if (point == std::string::npos) {
+    result.name = text;
+  } else {
+    result.number = ReadNumber(text.substr(0, point));
+    result.name = text.substr(point + 1);
+  }
+  if (!result.name.empty()) result.name = LittleLetterBigOne(result.name);
+  return result;
 }
 
-bool TestNameAll(const NumberName& target) {
-    return target.name == "Все";
-}
+bool TestNameAll(const NumberName& target) { return target.name == "Все"; }
 
 bool TestNameObj(int uid, const std::string& name) {
-    const OBJ& obj = ObjOrEmpty(uid);
-    return StartsWith(DoParam(obj.name_1), name) || KeywordsContain(obj.dop_names, name);
+  const OBJ& obj = ObjOrEmpty(uid);
+  return StartsWith(DoParam(obj.name_1), name) || KeywordsContain(obj.dop_names, name);
 }
 
 bool TestNameObjFirst(int uid, const std::string& name) {
-    return StartsWith(DoParam(ObjOrEmpty(uid).name_1), name);
+  return StartsWith(DoParam(ObjOrEmpty(uid).name_1), name);
 }
 
 bool TestNameMob(int uid, const std::string& name) {
-    const MOB& mob = MobOrEmpty(uid);
-    return StartsWith(DoParam(mob.name_1), name) || KeywordsContain(mob.dop_names, name) ||
-           StartsWith(LittleLetterBigOne(DoParam(mob.rasa)), name);
+  const MOB& mob = MobOrEmpty(uid);
+  return StartsWith(DoParam(mob.name_1), name) || KeywordsContain(mob.dop_names, name) ||
+         StartsWith(LittleLetterBigOne(DoParam(mob.rasa)), name);
 }
 
 bool TestNamePlayer(int slot, const std::string& name) {
-    const Player* p = FindPlayer(slot);
-    return p != nullptr && StartsWith(p->name_1, name);
+  const Player* p = FindPlayer(slot);
+  return p != nullptr && StartsWith(p->name_1, name);
 }
 
 bool TakeMatch(int& count) {
-    if (count == 1) return true;
-    if (count > 1) --count;  // a count of 0 or less never comes down to 1
-    return false;
+  if (count == 1) return true;
+  if (count > 1) --count;  // a count of 0 or less never comes down to 1
+  return false;
 }
 
 TARGET FindTarget(int slot, const NumberName& target, std::initializer_list<int> sources) {
-    TARGET found;
-    int count = target.number;
-    const Player& actor = players[slot];
-    const ROOM& here = RoomOrEmpty(::area, ::room);
-    auto hit = [&](int kind, int id, int source, int index) {
-        if (!TakeMatch(count)) return false;
-        found.kind = kind;
-        found.id = id;
-        found.source = source;
-        found.index = index;
-        return true;
-    };
-    // One list of uids: the candidates the viewer perceives, in index order.
-    auto walk = [&](const std::map<int, int>& list, int list_count, int kind, int source,
-                    bool (*visible)(int, int), bool (*named)(int, const std::string&)) {
-        for (int i = 0; i < list_count; ++i) {
-            int uid = ListGet(list, list_count, i);
-            if (visible(slot, uid) && named(uid, target.name) && hit(kind, uid, source, i)) return true;
-        }
-        return false;
-    };
-    for (int source : sources) {
-        bool done = false;
-        switch (source) {
-        case SOURCE_INVENTORY:
-            done = walk(actor.inventar.objs, actor.inventar.kol_objs, TARGET_OBJ, source, TestDostupObj, TestNameObj);
-            break;
-        case SOURCE_ROOM_MOBS:
-            done = walk(here.mobs, here.kol_mobs, TARGET_MOB, source, TestDostupMob, TestNameMob);
-            break;
-        case SOURCE_ROOM_OBJS:
-            done = walk(here.objs, here.kol_objs, TARGET_OBJ, source, TestDostupObj, TestNameObj);
-            break;
-        case SOURCE_ROOM_PLAYERS:
-            for (int k = 0; k < MAX_PLAYERS && !done; ++k)
-                done = players[k].area == ::area && players[k].room == ::room && TestDostupPlayer(slot, k) &&
-                       TestNamePlayer(k, target.name) && hit(TARGET_PLAYER, k, source, k);
-            break;
-        case SOURCE_EQUIPMENT:
-            for (int w = 0; w < NUM_WEAR_SLOTS && !done; ++w) {
-                int uid = SnarSlotValue(actor.snaryajenie, w);
-                done = uid != 0 && TestDostupObj(slot, uid) && TestNameObj(uid, target.name) &&
-                       hit(TARGET_OBJ, uid, source, w);
-            }
-            break;
-        }
-        if (done) return found;
+  TARGET found;
+  int count = target.number;
+  const Player& actor = players[slot];
+  const ROOM& here = RoomOrEmpty(::area, ::room);
+  auto hit = [&](int kind, int id, int source, int index) {
+    if (!TakeMatch(count)) return false;
+    found.kind = kind;
+    found.id = id;
+    found.source = source;
+    found.index = index;
+    return true;
+  };
+  // One list of uids: the candidates the viewer perceives, in index order.
+  auto walk = [&](const std::map<int, int>& list, int list_count, int kind, int source,
+                  bool (*visible)(int, int), bool (*named)(int, const std::string&)) {
+    for (int i = 0; i < list_count; ++i) {
+      int uid = ListGet(list, list_count, i);
+      if (visible(slot, uid) && named(uid, target.name) && hit(kind, uid, source, i)) return true;
     }
-    return found;
+    return false;
+  };
+  for (int source : sources) {
+    bool done = false;
+    switch (source) {
+      case SOURCE_INVENTORY:
+        done = walk(actor.inventar.objs, actor.inventar.kol_objs, TARGET_OBJ, source, TestDostupObj,
+                    TestNameObj);
+        break;
+      case SOURCE_ROOM_MOBS:
+        done = walk(here.mobs, here.kol_mobs, TARGET_MOB, source, TestDostupMob, TestNameMob);
+        break;
+      case SOURCE_ROOM_OBJS:
+        done = walk(here.objs, here.kol_objs, TARGET_OBJ, source, TestDostupObj, TestNameObj);
+        break;
+      case SOURCE_ROOM_PLAYERS:
+        for (int k = 0; k < MAX_PLAYERS && !done; ++k)
+          done = players[k].area == ::area && players[k].room == ::room &&
+                 TestDostupPlayer(slot, k) && TestNamePlayer(k, target.name) &&
+                 hit(TARGET_PLAYER, k, source, k);
+        break;
+      case SOURCE_EQUIPMENT:
+        for (int w = 0; w < NUM_WEAR_SLOTS && !done; ++w) {
+          int uid = SnarSlotValue(actor.snaryajenie, w);
+          done = uid != 0 && TestDostupObj(slot, uid) && TestNameObj(uid, target.name) &&
+                 hit(TARGET_OBJ, uid, source, w);
+        }
+        break;
+    }
+    if (done) return found;
+  }
+  return found;
 }

@@ -18,8 +18,8 @@ std::string CommandArgument(const std::string& line);
 // "[N.]name" split: N before the first ".", 1 without one; the name after it
 // with its first letter made capital and the rest small.
 struct NumberName {
-    int number = 1;
-    std::string name;
+  int number = 1;
+  std::string name;
 };
 NumberName SplitNumberName(const std::string& text);
 
@@ -27,10 +27,10 @@ NumberName SplitNumberName(const std::string& text);
 bool TestNameAll(const NumberName& target);
 
 // Name tests of the three kinds of candidate.
-bool TestNameObj(int uid, const std::string& name);     // name_1 prefix or keyword
-bool TestNameObjFirst(int uid, const std::string& name); // name_1 prefix alone
-bool TestNameMob(int uid, const std::string& name);     // name_1, keyword or race
-bool TestNamePlayer(int slot, const std::string& name); // name_1 prefix
+bool TestNameObj(int uid, const std::string& name);       // name_1 prefix or keyword
+bool TestNameObjFirst(int uid, const std::string& name);  // name_1 prefix alone
+bool TestNameMob(int uid, const std::string& name);       // name_1, keyword or race
+bool TestNamePlayer(int slot, const std::string& name);   // name_1 prefix
 
 // One step of the count: true when this match is the one selected (the count
 // is 1); otherwise the count falls by one. A count of 0 or less never selects.
@@ -38,27 +38,27 @@ bool TakeMatch(int& count);
 
 // The places a command searches, walked in the order the command gives.
 enum TARGET_SOURCE {
-    SOURCE_INVENTORY = 0, // the actor's carried objects
-    SOURCE_ROOM_MOBS,     // the mobs of the current room
-    SOURCE_ROOM_OBJS,     // the objects of the current room
-    SOURCE_ROOM_PLAYERS,  // the players of the current room, the actor included
-    SOURCE_EQUIPMENT,     // the actor's 18 wear slots
+  SOURCE_INVENTORY = 0,  // the actor's carried objects
+  SOURCE_ROOM_MOBS,      // the mobs of the current room
+  SOURCE_ROOM_OBJS,      // the objects of the current room
+  SOURCE_ROOM_PLAYERS,   // the players of the current room, the actor included
+  SOURCE_EQUIPMENT,      // the actor's 18 wear slots
 };
 
 enum TARGET_KIND {
-    TARGET_NONE = 0,
-    TARGET_OBJ,
-    TARGET_MOB,
-    TARGET_PLAYER,
+  TARGET_NONE = 0,
+  TARGET_OBJ,
+  TARGET_MOB,
+  TARGET_PLAYER,
 };
 
 // What a walk found: the kind, the uid (or the slot of a player), the source
 // and the position in that source's list (the wear slot for equipment).
 struct TARGET {
-    int kind = TARGET_NONE;
-    int id = 0;
-    int source = -1;
-    int index = -1;
+  int kind = TARGET_NONE;
+  int id = 0;
+  int source = -1;
+  int index = -1;
 };
 
 // Walks the sources for the N-th perceivable candidate whose name matches

@@ -11,21 +11,21 @@ long long fake_mono = 0;
 }  // namespace
 
 long long NowSeconds() {
-    if (fake_clock) return fake_wall;
-    return static_cast<long long>(::time(nullptr));
+  if (fake_clock) return fake_wall;
+  return static_cast<long long>(::time(nullptr));
 }
 
 long long MonotonicMillis() {
-    if (fake_clock) return fake_mono;
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+  if (fake_clock) return fake_mono;
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 void SetFakeClock(long long wall_seconds, long long mono_millis) {
-    fake_clock = true;
-    fake_wall = wall_seconds;
-    fake_mono = mono_millis;
+  fake_clock = true;
+  fake_wall = wall_seconds;
+  fake_mono = mono_millis;
 }
 
 void ClearFakeClock() { fake_clock = false; }

@@ -12,41 +12,41 @@ constexpr char ALPHABET[] =
 static_assert(sizeof(ALPHABET) == 65, "the letter table holds 64 single-byte letters");
 
 struct CodeTables {
-    unsigned char koi_to_win[256];
-    unsigned char koi_to_alt[256];
-    unsigned char win_to_koi[256];
-    unsigned char alt_to_koi[256];
+  unsigned char koi_to_win[256];
+  unsigned char koi_to_alt[256];
+  unsigned char win_to_koi[256];
+  unsigned char alt_to_koi[256];
 
-    CodeTables() {
-        for (int b = 0; b < 256; ++b)
-            koi_to_win[b] = koi_to_alt[b] = win_to_koi[b] = alt_to_koi[b] = static_cast<unsigned char>(b);
-        for (int i = 0; i < 64; ++i) {
-            unsigned char koi = static_cast<unsigned char>(ALPHABET[i]);
-            unsigned char win = static_cast<unsigned char>(0xC0 + i);
-            unsigned char alt = static_cast<unsigned char>(i < 48 ? 0x80 + i : 0xB0 + i);
-            koi_to_win[koi] = win;
-            koi_to_alt[koi] = alt;
-            win_to_koi[win] = koi;
-            alt_to_koi[alt] = koi;
-        }
+  CodeTables() {
+    for (int b = 0; b < 256; ++b)
+      koi_to_win[b] = koi_to_alt[b] = win_to_koi[b] = alt_to_koi[b] = static_cast<unsigned char>(b);
+    for (int i = 0; i < 64; ++i) {
+      unsigned char koi = static_cast<unsigned char>(ALPHABET[i]);
+      unsigned char win = static_cast<unsigned char>(0xC0 + i);
+      unsigned char alt = static_cast<unsigned char>(i < 48 ? 0x80 + i : 0xB0 + i);
+      koi_to_win[koi] = win;
+      koi_to_alt[koi] = alt;
+      win_to_koi[win] = koi;
+      alt_to_koi[alt] = koi;
     }
+  }
 };
 
 const CodeTables& Tables() {
-    static const CodeTables tables;
-    return tables;
+  static const CodeTables tables;
+  return tables;
 }
 
 std::string Convert(std::string text, const unsigned char* table) {
-    for (char& ch : text) ch = static_cast<char>(table[static_cast<unsigned char>(ch)]);
-    return text;
+  for (char& ch : text) ch = static_cast<char>(table[static_cast<unsigned char>(ch)]);
+  return text;
 }
 
 // The colour codes in the order in which they are processed, with their own
 // SGR sequence (each is sent after the reset sequence).
 struct ColorCode {
-    char letter;
-    const char* sequence;
+  char letter;
+  const char* sequence;
 };
 constexpr ColorCode COLOR_CODES[] = {
     {'R', "\x1b[1;31;40m"}, {'r', "\x1b[0;31;40m"}, {'Y', "\x1b[1;33;40m"}, {'y', "\x1b[0;33;40m"},
@@ -57,9 +57,9 @@ constexpr ColorCode COLOR_CODES[] = {
 constexpr const char* COLOR_RESET = "\x1b[0;37;40m";
 
 const char* ColorSequence(unsigned char letter) {
-    for (const ColorCode& code : COLOR_CODES)
-        if (static_cast<unsigned char>(code.letter) == letter) return code.sequence;
-    return nullptr;
+  for (const ColorCode& code : COLOR_CODES)
+    if (static_cast<unsigned char>(code.letter) == letter) return code.sequence;
+  return nullptr;
 }
 
 }  // namespace
@@ -75,32 +75,33 @@ bool IsColorLetter(unsigned char c) { return ColorSequence(c) != nullptr; }
 // sequence holds a "{", so one scan replaces exactly what repeated passes of
 // first-occurrence replacement would.
 std::string DoColor(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char* seq = nullptr;
-        if (text[i] == '{' && i + 1 < text.size()) seq = ColorSequence(static_cast<unsigned char>(text[i + 1]));
-        if (seq) {
-            out += COLOR_RESET;
-            out += seq;
-            ++i;
-        } else {
-            out += text[i];
-        }
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char* seq = nullptr;
+    if (text[i] == '{' && i + 1 < text.size())
+      seq = ColorSequence(static_cast<unsigned char>(text[i + 1]));
+    if (seq) {
+      out += COLOR_RESET;
+      out += seq;
+      ++i;
+    } else {
+      out += text[i];
     }
-    return out;
+  }
+  return out;
 }
 
 // Removing a code can join a "{" before it with a letter after it; removing
 // against the end of the output as it grows catches those too, in one scan.
 std::string DoParam(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        if (!out.empty() && out.back() == '{' && IsColorLetter(static_cast<unsigned char>(ch)))
-            out.pop_back();
-        else
-            out += ch;
-    }
-    return out;
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    if (!out.empty() && out.back() == '{' && IsColorLetter(static_cast<unsigned char>(ch)))
+      out.pop_back();
+    else
+      out += ch;
+  }
+  return out;
 }

@@ -4,18 +4,18 @@
 
 // A client's code page, Player::codepage.
 enum CODEPAGE {
-    CODEPAGE_NONE = 0, // not chosen yet
-    CODEPAGE_KOI = 1,  // KOI8-R
-    CODEPAGE_ALT = 2,  // CP866
-    CODEPAGE_WIN = 3,  // Windows-1251
+  CODEPAGE_NONE = 0,  // not chosen yet
+  CODEPAGE_KOI = 1,   // KOI8-R
+  CODEPAGE_ALT = 2,   // CP866
+  CODEPAGE_WIN = 3,   // Windows-1251
 };
 
 // Only the 64 Cyrillic letters (А-Я, а-я without Ё) are converted; every other
 // byte passes unchanged.
-std::string KOITOWIN(std::string text); // KOI8-R -> Windows-1251
-std::string KOITOALT(std::string text); // KOI8-R -> CP866
-std::string WINTOKOI(std::string text); // Windows-1251 -> KOI8-R
-std::string ALTTOKOI(std::string text); // CP866 -> KOI8-R
+std::string KOITOWIN(std::string text);  // KOI8-R -> Windows-1251
+std::string KOITOALT(std::string text);  // KOI8-R -> CP866
+std::string WINTOKOI(std::string text);  // Windows-1251 -> KOI8-R
+std::string ALTTOKOI(std::string text);  // CP866 -> KOI8-R
 
 // Colour codes are "{" and one of R r Y y G g B b W w C D M m c.
 bool IsColorLetter(unsigned char c);

@@ -4,27 +4,27 @@
 void CopyPluses(PLUSES& dest, const PLUSES& source) { dest = source; }
 
 void CopySosud(SOSUD& dest, const SOSUD& source, bool full) {
-    dest.uid_nap = source.uid_nap;
-    dest.name_1 = source.name_1;
-    dest.name_2 = source.name_2;
-    dest.name_3 = source.name_3;
-    dest.name_4 = source.name_4;
-    dest.name_5 = source.name_5;
-    dest.name_6 = source.name_6;
-    dest.name_nap = source.name_nap;
-    dest.drink = source.drink;
-    dest.pyanka = source.pyanka;
-    dest.effects_player = source.effects_player;
-    dest.plus.hp = source.plus.hp;
-    dest.plus.mana = source.plus.mana;
-    dest.plus.mv = source.plus.mv;
-    if (full) {
-        dest.vmest = source.vmest;
-        dest.kol_nap = source.kol_nap;
-        dest.door = source.door;
-        dest.key = source.key;
-        dest.key_area = source.key_area;
-    }
+  dest.uid_nap = source.uid_nap;
+  dest.name_1 = source.name_1;
+  dest.name_2 = source.name_2;
+  dest.name_3 = source.name_3;
+  dest.name_4 = source.name_4;
+  dest.name_5 = source.name_5;
+  dest.name_6 = source.name_6;
+  dest.name_nap = source.name_nap;
+  dest.drink = source.drink;
+  dest.pyanka = source.pyanka;
+  dest.effects_player = source.effects_player;
+  dest.plus.hp = source.plus.hp;
+  dest.plus.mana = source.plus.mana;
+  dest.plus.mv = source.plus.mv;
+  if (full) {
+    dest.vmest = source.vmest;
+    dest.kol_nap = source.kol_nap;
+    dest.door = source.door;
+    dest.key = source.key;
+    dest.key_area = source.key_area;
+  }
 }
 
 // The lists come whole: what stands past a count stays hidden by it.
@@ -33,19 +33,19 @@ void CopyPortal(PORTAL& dest, const PORTAL& source) { dest = source; }
 void CopyContainer(CONTAINER& dest, const CONTAINER& source) { dest = source; }
 
 void CopyObj(OBJ& dest, const OBJ& source) {
-    const int uid = dest.uid;
-    // A vessel copy leaves 21 of the destination's bonuses as they are.
-    const SOSUD sosud = dest.sosud;
-    dest = source;
-    dest.uid = uid;
-    dest.sosud = sosud;
-    CopySosud(dest.sosud, source.sosud, true);
+  const int uid = dest.uid;
+  // A vessel copy leaves 21 of the destination's bonuses as they are.
+  const SOSUD sosud = dest.sosud;
+  dest = source;
+  dest.uid = uid;
+  dest.sosud = sosud;
+  CopySosud(dest.sosud, source.sosud, true);
 }
 
 void CopyMob(MOB& dest, const MOB& source) {
-    const int uid = dest.uid;
-    const int moved = dest.moved;
-    dest = source;
-    dest.uid = uid;
-    dest.moved = moved;
+  const int uid = dest.uid;
+  const int moved = dest.moved;
+  dest = source;
+  dest.uid = uid;
+  dest.moved = moved;
 }

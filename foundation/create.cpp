@@ -13,43 +13,43 @@ std::vector<int> containers_in_making;
 }  // namespace
 
 int NewObjInstance() {
-    const int u = max_uid_objs;
-    objs[u] = OBJ();
-    number_objs[ob] = u;
-    ++ob;
-    ++max_uid_objs;
-    return u;
+  const int u = max_uid_objs;
+  objs[u] = OBJ();
+  number_objs[ob] = u;
+  ++ob;
+  ++max_uid_objs;
+  return u;
 }
 
 int CreateObj(int area_number, int number) {
-    if (number == 0) return 0;
-    const OBJ* proto = FindObjTemplate(area_number, number);
-    if (!proto) return 0;
-    const int u = NewObjInstance();
-    OBJ& inst = objs[u];
-    CopyObj(inst, *proto);
-    inst.uid = u;
-    inst.exists = true;
-    CreateContainer(u, area_number);
-    return u;
+  if (number == 0) return 0;
+  const OBJ* proto = FindObjTemplate(area_number, number);
+  if (!proto) return 0;
+  const int u = NewObjInstance();
+  OBJ& inst = objs[u];
+  CopyObj(inst, *proto);
+  inst.uid = u;
+  inst.exists = true;
+  CreateContainer(u, area_number);
+  return u;
 }
 
 void CreateContainer(int uid, int area_number) {
-    OBJ* box = FindObj(uid);
-    if (!box || box->type != "container") return;
-    containers_in_making.push_back(box->number);
-    const bool too_deep = containers_in_making.size() > static_cast<size_t>(MAX_CONTAINER_DEPTH);
-    for (int i = 0; i < box->container.size_inv; ++i) {
-        const int n = ListGet(box->container.objs, box->container.size_inv, i);
-        const bool loops = std::find(containers_in_making.begin(), containers_in_making.end(), n) !=
-                           containers_in_making.end();
-        const int made = (too_deep || loops) ? 0 : CreateObj(area_number, n);
-        box->container.objs[i] = made;
-        if (made != 0 && box->rescore == "yes") {
-            const OBJ& content = ObjOrEmpty(made);
-            box->container.vmest_n += content.size;
-            box->ves += content.ves;
-        }
+  OBJ* box = FindObj(uid);
+  if (!box || box->type != "container") return;
+  containers_in_making.push_back(box->number);
+  const bool too_deep = containers_in_making.size() > static_cast<size_t>(MAX_CONTAINER_DEPTH);
+  for (int i = 0; i < box->container.size_inv; ++i) {
+    const int n = ListGet(box->container.objs, box->container.size_inv, i);
+    const bool loops = std::find(containers_in_making.begin(), containers_in_making.end(), n) !=
+                       containers_in_making.end();
+    const int made = (too_deep || loops) ? 0 : CreateObj(area_number, n);
+    box->container.objs[i] = made;
+    if (made != 0 && box->rescore == "yes") {
+      const OBJ& content = ObjOrEmpty(made);
+      box->container.vmest_n += content.size;
+      box->ves += content.ves;
     }
-    containers_in_making.pop_back();
+  }
+  containers_in_making.pop_back();
 }

@@ -7,10 +7,10 @@
 
 // State of a door, lid or portal door; only NONE and OPEN let anything through.
 enum DOOR_STATE {
-    DOOR_NONE = 0,
-    DOOR_OPEN = 1,   // "open"
-    DOOR_CLOSED = 2, // "close"
-    DOOR_LOCKED = 3, // "lock"
+  DOOR_NONE = 0,
+  DOOR_OPEN = 1,    // "open"
+  DOOR_CLOSED = 2,  // "close"
+  DOOR_LOCKED = 3,  // "lock"
 };
 
 // True for the door states that let things through (0 and 1).
@@ -18,93 +18,93 @@ bool DoorPasses(int door);
 
 // The portal part of an object (used when type is "portal").
 struct PORTAL {
-    std::map<int, std::string> desk_go;
-    int kol_desk_go = 0;
-    std::map<int, std::string> desk_go_out_all;
-    int kol_desk_go_out_all = 0;
-    std::map<int, std::string> desk_go_to_all;
-    int kol_desk_go_to_all = 0;
-    int area = 0; // 0: the portal's own number_area
-    int room = 0;
-    int door = 0;
-    int key = 0;
-    int key_area = 0;
-    std::string effects_player;
+  std::map<int, std::string> desk_go;
+  int kol_desk_go = 0;
+  std::map<int, std::string> desk_go_out_all;
+  int kol_desk_go_out_all = 0;
+  std::map<int, std::string> desk_go_to_all;
+  int kol_desk_go_to_all = 0;
+  int area = 0;  // 0: the portal's own number_area
+  int room = 0;
+  int door = 0;
+  int key = 0;
+  int key_area = 0;
+  std::string effects_player;
 };
 
 // The container part of an object (used when type is "container").
 struct CONTAINER {
-    int sost = 0;
-    int vmest = 0;   // capacity
-    int vmest_n = 0; // volume in use
-    std::map<int, int> objs; // numbers in a prototype, uids in an instance
-    int size_inv = 0;
-    int door = 0;
-    int key = 0;
-    int key_area = 0;
-    std::string flags_door;
+  int sost = 0;
+  int vmest = 0;            // capacity
+  int vmest_n = 0;          // volume in use
+  std::map<int, int> objs;  // numbers in a prototype, uids in an instance
+  int size_inv = 0;
+  int door = 0;
+  int key = 0;
+  int key_area = 0;
+  std::string flags_door;
 };
 
 // The liquid-vessel part of an object (used when type is "sosud").
 struct SOSUD {
-    int uid_nap = 0;
-    int vmest = 0;   // -1: endless
-    int kol_nap = 0; // -1: endless
-    std::string name_1;
-    std::string name_2;
-    std::string name_3;
-    std::string name_4;
-    std::string name_5;
-    std::string name_6;
-    int drink = 0;
-    int pyanka = 0;
-    PLUSES plus;
-    std::string name_nap;
-    int door = 0;
-    int key = 0;
-    int key_area = 0;
-    std::string effects_player;
+  int uid_nap = 0;
+  int vmest = 0;    // -1: endless
+  int kol_nap = 0;  // -1: endless
+  std::string name_1;
+  std::string name_2;
+  std::string name_3;
+  std::string name_4;
+  std::string name_5;
+  std::string name_6;
+  int drink = 0;
+  int pyanka = 0;
+  PLUSES plus;
+  std::string name_nap;
+  int door = 0;
+  int key = 0;
+  int key_area = 0;
+  std::string effects_player;
 };
 
 // An object prototype (AREA::objs by load index) or instance (objs by uid).
 struct OBJ {
-    int uid = 0;
-    int number_in_area = 0;
-    int number_area = 0;
-    bool exists = false;
-    std::string scripts;
-    std::string flags;
-    std::string effects;
-    std::string effects_player;
-    std::string zakl;
-    std::string name_1;
-    std::string name_2;
-    std::string name_3;
-    std::string name_4;
-    std::string name_5;
-    std::string name_6;
-    std::map<int, std::string> desk;
-    int kol_desk = 0;
-    int sost = 100;
-    int number = 0;
-    int area = 0;
-    int room = 0;
-    int money = 0;
-    int eat_plus = 0;
-    int level = 0;
-    bool sit = false;
-    int kol_mest = 1;
-    int kol_mest_n = -1;
-    std::string name_room;
-    int ves = 0;
-    int size = 0;
-    std::string dop_names;
-    std::string type;
-    std::string material;
-    PLUSES plus;
-    PORTAL portal;
-    CONTAINER container;
-    SOSUD sosud;
-    std::string what_to_snar;
-    std::string rescore = "yes";
+  int uid = 0;
+  int number_in_area = 0;
+  int number_area = 0;
+  bool exists = false;
+  std::string scripts;
+  std::string flags;
+  std::string effects;
+  std::string effects_player;
+  std::string zakl;
+  std::string name_1;
+  std::string name_2;
+  std::string name_3;
+  std::string name_4;
+  std::string name_5;
+  std::string name_6;
+  std::map<int, std::string> desk;
+  int kol_desk = 0;
+  int sost = 100;
+  int number = 0;
+  int area = 0;
+  int room = 0;
+  int money = 0;
+  int eat_plus = 0;
+  int level = 0;
+  bool sit = false;
+  int kol_mest = 1;
+  int kol_mest_n = -1;
+  std::string name_room;
+  int ves = 0;
+  int size = 0;
+  std::string dop_names;
+  std::string type;
+  std::string material;
+  PLUSES plus;
+  PORTAL portal;
+  CONTAINER container;
+  SOSUD sosud;
+  std::string what_to_snar;
+  std::string rescore = "yes";
 };

@@ -5,55 +5,55 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < MAX_PLAYERS; }
 Player* FindPlayer(int slot) { return ValidSlot(slot) ? &players[slot] : nullptr; }
 
 bool TestInGame(int slot) {
-    const Player* p = FindPlayer(slot);
-    return p && p->socket != 0 && p->status == STATUS_PLAYING;
+  const Player* p = FindPlayer(slot);
+  return p && p->socket != 0 && p->status == STATUS_PLAYING;
 }
 
 void Player::ResetPlayer() {
-    reg = 0;
-    kol_desk = 0;
-    area = 0;
-    room = 0;
-    admin = 0;
-    sost = "normal";
-    go = 0;
-    last_command = "";
-    where_sit = 0;
-    fight_done = false;
-    fight_count = 0;
-    fight_wait = 0;
-    inventar.Reset();
-    snaryajenie.Reset();
+  reg = 0;
+  kol_desk = 0;
+  area = 0;
+  room = 0;
+  admin = 0;
+  sost = "normal";
+  go = 0;
+  last_command = "";
+  where_sit = 0;
+  fight_done = false;
+  fight_count = 0;
+  fight_wait = 0;
+  inventar.Reset();
+  snaryajenie.Reset();
 }
 
 void Player::ResetStats(bool full) {
-    hpmax_n = hpmax;
-    manamax_n = manamax;
-    mvmax_n = mvmax;
-    zashita_n = zashita;
-    mag_zashita_n = mag_zashita;
-    mudrost_n = mudrost;
-    mag_ataka_n = mag_ataka;
-    ataka_n = ataka;
-    intellect_n = intellect;
-    sila_n = sila;
-    level_n = level;
-    lovkost_n = lovkost;
-    obayanie_n = obayanie;
-    align_n = align;
-    dikcia_n = dikcia;
-    pamyat_n = pamyat;
+  hpmax_n = hpmax;
+  manamax_n = manamax;
+  mvmax_n = mvmax;
+  zashita_n = zashita;
+  mag_zashita_n = mag_zashita;
+  mudrost_n = mudrost;
+  mag_ataka_n = mag_ataka;
+  ataka_n = ataka;
+  intellect_n = intellect;
+  sila_n = sila;
+  level_n = level;
+  lovkost_n = lovkost;
+  obayanie_n = obayanie;
+  align_n = align;
+  dikcia_n = dikcia;
+  pamyat_n = pamyat;
 
-    eat = eatmax;
-    drink = drinkmax;
-    pyanka_n = 0;
-    ves_n = ves;
-    size_n = size;
-    fight_wait = 0;
-    opit = 1000;
+  eat = eatmax;
+  drink = drinkmax;
+  pyanka_n = 0;
+  ves_n = ves;
+  size_n = size;
+  fight_wait = 0;
+  opit = 1000;
 
-    if (full) {
-        inventar.Reset();
-        snaryajenie.Reset();
-    }
+  if (full) {
+    inventar.Reset();
+    snaryajenie.Reset();
+  }
 }

@@ -1,8 +1,9 @@
 #include "foundation/send.h"
 
-#include <cerrno>
 #include <sys/socket.h>
 #include <sys/types.h>
+
+#include <cerrno>
 
 #include "foundation/codepage.h"
 #include "foundation/player.h"
@@ -25,8 +26,10 @@ void SendString(int slot, std::string text, bool line_end) {
   SlotOutput& out = outputs[slot];
   if (out.broken) return;
   if (line_end) text += "\r\n";
-  if (p.codepage == CODEPAGE_ALT) text = KOITOALT(text);
-  else if (p.codepage == CODEPAGE_WIN) text = KOITOWIN(text);
+  if (p.codepage == CODEPAGE_ALT)
+    text = KOITOALT(text);
+  else if (p.codepage == CODEPAGE_WIN)
+    text = KOITOWIN(text);
   text = p.color == 1 ? DoColor(text) : DoParam(text);
   if (out.queue.size() + text.size() > kMaxQueuedOutput) {
     // The client has stopped reading: keep nothing more for it.

@@ -8,9 +8,9 @@
 // is one of the 64 Cyrillic letters 0xC0..0xFF or ASCII A-Z, a-z. Ё and ё are
 // not letters here.
 
-bool IsKoiSmall(unsigned char c);    // 0xC0..0xDF
-bool IsKoiCapital(unsigned char c);  // 0xE0..0xFF
-bool IsLatinLetter(unsigned char c); // A-Z, a-z
+bool IsKoiSmall(unsigned char c);     // 0xC0..0xDF
+bool IsKoiCapital(unsigned char c);   // 0xE0..0xFF
+bool IsLatinLetter(unsigned char c);  // A-Z, a-z
 
 // The text without its leading blanks.
 std::string DeleteNachProbels(std::string text);
@@ -41,8 +41,8 @@ std::string SerebroToGold(long long amount);
 bool TestNameSymbols(const std::string& name);
 
 // The folders of a character's two save files.
-extern const char* const PLAYER_FILES_DIR; // "database/players/"
-extern const char* const OBJ_FILES_DIR;    // "database/objs/"
+extern const char* const PLAYER_FILES_DIR;  // "database/players/"
+extern const char* const OBJ_FILES_DIR;     // "database/objs/"
 
 // True for a file key that stays inside its folder: not empty, no "/", "."
 // and no NUL byte.

@@ -3,50 +3,50 @@
 #include "foundation/lists.h"
 
 void ObjToContainer(int container_uid, int obj_uid) {
-    if (container_uid == 0 || obj_uid == 0) return;
-    OBJ* box = FindObj(container_uid);
-    const OBJ* thing = FindObj(obj_uid);
-    if (!box || !thing) return;
-    box->container.vmest_n += thing->size;
-    ListAppend(box->container.objs, box->container.size_inv, obj_uid);
-    box->ves += thing->ves;
+  if (container_uid == 0 || obj_uid == 0) return;
+  OBJ* box = FindObj(container_uid);
+  const OBJ* thing = FindObj(obj_uid);
+  if (!box || !thing) return;
+  box->container.vmest_n += thing->size;
+  ListAppend(box->container.objs, box->container.size_inv, obj_uid);
+  box->ves += thing->ves;
 }
 
 void DeleteObjFromContainer(int index, int container_uid, int /*obj_uid*/) {
-    OBJ* box = FindObj(container_uid);
-    if (!box) return;
-    // The weights taken off are those of the uid that really stands there.
-    const int there = ListGet(box->container.objs, box->container.size_inv, index);
-    if (!ListRemove(box->container.objs, box->container.size_inv, index)) return;
-    const OBJ& thing = ObjOrEmpty(there);
-    box->ves -= thing.ves;
-    box->container.vmest_n -= thing.size;
+  OBJ* box = FindObj(container_uid);
+  if (!box) return;
+  // The weights taken off are those of the uid that really stands there.
+  const int there = ListGet(box->container.objs, box->container.size_inv, index);
+  if (!ListRemove(box->container.objs, box->container.size_inv, index)) return;
+  const OBJ& thing = ObjOrEmpty(there);
+  box->ves -= thing.ves;
+  box->container.vmest_n -= thing.size;
 }
 
 void DeleteObjFromInvPlayer(int slot, int index) {
-    Player* p = FindPlayer(slot);
-    if (!p) return;
-    const int there = ListGet(p->inventar.objs, p->inventar.kol_objs, index);
-    if (!ListRemove(p->inventar.objs, p->inventar.kol_objs, index)) return;
-    const OBJ& thing = ObjOrEmpty(there);
-    p->inventar.ves -= thing.ves;
-    p->inventar.vmest -= thing.size;
+  Player* p = FindPlayer(slot);
+  if (!p) return;
+  const int there = ListGet(p->inventar.objs, p->inventar.kol_objs, index);
+  if (!ListRemove(p->inventar.objs, p->inventar.kol_objs, index)) return;
+  const OBJ& thing = ObjOrEmpty(there);
+  p->inventar.ves -= thing.ves;
+  p->inventar.vmest -= thing.size;
 }
 
 void DeleteMobWithRoom(int index, int mob_uid) {
-    MOB* m = FindMob(mob_uid);
-    if (!m) return;
-    ROOM* r = FindRoom(m->area, m->room);
-    if (!r || !ListRemove(r->mobs, r->kol_mobs, index)) return;
-    m->area = 0;
-    m->room = 0;
+  MOB* m = FindMob(mob_uid);
+  if (!m) return;
+  ROOM* r = FindRoom(m->area, m->room);
+  if (!r || !ListRemove(r->mobs, r->kol_mobs, index)) return;
+  m->area = 0;
+  m->room = 0;
 }
 
 void DeleteObjWithRoom(int index, int obj_uid) {
-    OBJ* o = FindObj(obj_uid);
-    if (!o) return;
-    ROOM* r = FindRoom(o->area, o->room);
-    if (!r || !ListRemove(r->objs, r->kol_objs, index)) return;
-    o->area = 0;
-    o->room = 0;
+  OBJ* o = FindObj(obj_uid);
+  if (!o) return;
+  ROOM* r = FindRoom(o->area, o->room);
+  if (!r || !ListRemove(r->objs, r->kol_objs, index)) return;
+  o->area = 0;
+  o->room = 0;
 }

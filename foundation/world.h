@@ -8,21 +8,21 @@
 
 // Directions of EXITS, in the order of the arrays.
 enum DIRECTION {
-    DIR_NORTH = 0,
-    DIR_WEST = 1,
-    DIR_SOUTH = 2,
-    DIR_EAST = 3,
-    DIR_UP = 4,
-    DIR_DOWN = 5,
+  DIR_NORTH = 0,
+  DIR_WEST = 1,
+  DIR_SOUTH = 2,
+  DIR_EAST = 3,
+  DIR_UP = 4,
+  DIR_DOWN = 5,
 };
 constexpr int NUM_DIRECTIONS = 6;
-bool ValidDirection(int direction); // 0..5
+bool ValidDirection(int direction);  // 0..5
 
 // How a character or mob moves.
 enum GO_MODE {
-    GO_WALK = 0,
-    GO_FLY = 1,
-    GO_CRAWL = 2,
+  GO_WALK = 0,
+  GO_FLY = 1,
+  GO_CRAWL = 2,
 };
 
 // Game hours between two repopulations of an area.
@@ -30,20 +30,20 @@ constexpr int REPOP_HOURS = 15;
 
 // The six exits of a room, as parallel arrays indexed by DIRECTION.
 struct EXITS {
-    int door[NUM_DIRECTIONS] = {};
-    int exit[NUM_DIRECTIONS] = {};
-    int key[NUM_DIRECTIONS] = {};
-    int exit_area[NUM_DIRECTIONS] = {};
-    int exit_area_room[NUM_DIRECTIONS] = {};
-    int key_area[NUM_DIRECTIONS] = {};
-    std::string scripts[NUM_DIRECTIONS];
-    std::string flags[NUM_DIRECTIONS];
-    std::string name_1[NUM_DIRECTIONS];
-    std::string name_2[NUM_DIRECTIONS];
-    std::string name_3[NUM_DIRECTIONS];
-    std::string name_4[NUM_DIRECTIONS];
-    std::string name_5[NUM_DIRECTIONS];
-    std::string name_6[NUM_DIRECTIONS];
+  int door[NUM_DIRECTIONS] = {};
+  int exit[NUM_DIRECTIONS] = {};
+  int key[NUM_DIRECTIONS] = {};
+  int exit_area[NUM_DIRECTIONS] = {};
+  int exit_area_room[NUM_DIRECTIONS] = {};
+  int key_area[NUM_DIRECTIONS] = {};
+  std::string scripts[NUM_DIRECTIONS];
+  std::string flags[NUM_DIRECTIONS];
+  std::string name_1[NUM_DIRECTIONS];
+  std::string name_2[NUM_DIRECTIONS];
+  std::string name_3[NUM_DIRECTIONS];
+  std::string name_4[NUM_DIRECTIONS];
+  std::string name_5[NUM_DIRECTIONS];
+  std::string name_6[NUM_DIRECTIONS];
 };
 
 // True when the exit in that direction leads somewhere (exit or exit_area set);
@@ -51,208 +51,208 @@ struct EXITS {
 bool ExitLeads(const EXITS& exits, int direction);
 
 struct ROOM {
-    std::map<int, std::string> desk;
-    int kol_desk = 0;
-    std::map<int, int> mobs; // mob uids present
-    int kol_mobs = 0;
-    std::map<int, int> objs; // object uids lying here
-    int kol_objs = 0;
-    std::map<int, int> repop_mobs;    // uid last made per repopulation entry
-    std::map<int, int> repop_numbers; // mob template number per entry
-    int kol_repop = 0;
-    EXITS exits;
-    std::string flags;
-    std::string scripts;
-    std::string name = "Божественная плеяда лугов";
-    std::string type = "home";
-    int windows = 0;
-    int nebo = 1;
-    int osveshenie = 0;
-    int number = 0;
-    int mob_arrived = 0;
-    int mob_left = 0;
+  std::map<int, std::string> desk;
+  int kol_desk = 0;
+  std::map<int, int> mobs;  // mob uids present
+  int kol_mobs = 0;
+  std::map<int, int> objs;  // object uids lying here
+  int kol_objs = 0;
+  std::map<int, int> repop_mobs;     // uid last made per repopulation entry
+  std::map<int, int> repop_numbers;  // mob template number per entry
+  int kol_repop = 0;
+  EXITS exits;
+  std::string flags;
+  std::string scripts;
+  std::string name = "Божественная плеяда лугов";
+  std::string type = "home";
+  int windows = 0;
+  int nebo = 1;
+  int osveshenie = 0;
+  int number = 0;
+  int mob_arrived = 0;
+  int mob_left = 0;
 };
 
 // A shopkeeper's goods: parallel rows 0..kol-1.
 struct TORG_LIST {
-    std::map<int, int> number_obj;
-    std::map<int, int> price; // silver
-    std::map<int, int> stock; // -1 endless, 0 sold out
-    int kol = 0;
+  std::map<int, int> number_obj;
+  std::map<int, int> price;  // silver
+  std::map<int, int> stock;  // -1 endless, 0 sold out
+  int kol = 0;
 };
 
 // A mob prototype (AREA::mobs by load index) or instance (mobs by uid).
 struct MOB {
-    int uid = 0;
-    int number_in_area = 0;
-    int number_area = 0;
-    std::string name_1;
-    std::string name_2;
-    std::string name_3;
-    std::string name_4;
-    std::string name_5;
-    std::string name_6;
-    std::string name_room;
-    int hp = 0;
-    int mana = 0;
-    int hpmax = 0;
-    int manamax = 0;
-    int mv = 0;
-    int mvmax = 0;
-    int zashita = 0;
-    int mag_zashita = 0;
-    int mudrost = 0;
-    int mag_ataka = 0;
-    int intellect = 0;
-    int sila = 0;
-    int ataka = 0;
-    int lovkost = 0;
-    int obayanie = 0;
-    int align = 0;
-    int go = 0;
-    int size = 0;
-    int ves = 0;
-    std::string rasa;
-    std::string dop_names;
-    std::string clas;
-    std::string SK;
-    std::string sost = "normal";
-    int dikcia = 0;
-    int pamyat = 0;
-    std::string effects;
-    std::string zakl;
-    std::string boy_umenia;
-    std::string mirnie_umenia;
-    INVENTAR inventar;
-    std::map<int, std::string> desk;
-    int kol_desk = 0;
-    SNARYAJENIE snaryajenie;
-    long long gold = 0;    // money is 64-bit so that sums never overflow
-    long long serebro = 0;
-    int area = 0;
-    int room = 0;
-    int level = 0;
-    std::string flags;
-    std::string scripts;
-    std::string stoikosti;
-    std::string neuyazvimosti;
-    std::string uyazvimosti;
-    std::string type;
-    std::string sex;
-    TORG_LIST torg_list;
-    int number = 0;
-    int opit = 0;
-    int moved = 0;
-    std::map<int, int> snar;
-    int kol_snar = 0;
+  int uid = 0;
+  int number_in_area = 0;
+  int number_area = 0;
+  std::string name_1;
+  std::string name_2;
+  std::string name_3;
+  std::string name_4;
+  std::string name_5;
+  std::string name_6;
+  std::string name_room;
+  int hp = 0;
+  int mana = 0;
+  int hpmax = 0;
+  int manamax = 0;
+  int mv = 0;
+  int mvmax = 0;
+  int zashita = 0;
+  int mag_zashita = 0;
+  int mudrost = 0;
+  int mag_ataka = 0;
+  int intellect = 0;
+  int sila = 0;
+  int ataka = 0;
+  int lovkost = 0;
+  int obayanie = 0;
+  int align = 0;
+  int go = 0;
+  int size = 0;
+  int ves = 0;
+  std::string rasa;
+  std::string dop_names;
+  std::string clas;
+  std::string SK;
+  std::string sost = "normal";
+  int dikcia = 0;
+  int pamyat = 0;
+  std::string effects;
+  std::string zakl;
+  std::string boy_umenia;
+  std::string mirnie_umenia;
+  INVENTAR inventar;
+  std::map<int, std::string> desk;
+  int kol_desk = 0;
+  SNARYAJENIE snaryajenie;
+  long long gold = 0;  // money is 64-bit so that sums never overflow
+  long long serebro = 0;
+  int area = 0;
+  int room = 0;
+  int level = 0;
+  std::string flags;
+  std::string scripts;
+  std::string stoikosti;
+  std::string neuyazvimosti;
+  std::string uyazvimosti;
+  std::string type;
+  std::string sex;
+  TORG_LIST torg_list;
+  int number = 0;
+  int opit = 0;
+  int moved = 0;
+  std::map<int, int> snar;
+  int kol_snar = 0;
 };
 
 // A player race (races) or mob race (races_mob).
 struct RACE {
-    std::string name;
-    int hp = 0;
-    int mana = 0;
-    int hpmax = 0;
-    int manamax = 0;
-    int mv = 0;
-    int mvmax = 0;
-    int zashita = 0;
-    int mag_zashita = 0;
-    int mudrost = 0;
-    int mag_ataka = 0;
-    int ataka = 0;
-    int intellect = 0;
-    int sila = 0;
-    int lovkost = 0;
-    int obayanie = 0;
-    int align_mob = 0;
-    int align_d = 0;
-    int align_z = 0;
-    int dikcia = 0;
-    int pamyat = 0;
-    int ves = 0;
-    int size = 0;
-    std::string effects;
-    std::string zakl;
-    std::string boy_umenia;
-    std::string mirnie_umenia;
-    INVENTAR inventar;
-    std::map<int, std::string> desk;
-    int kol_desk = 0;
-    std::map<int, std::string> help;
-    int kol_help = 0;
-    int area = 0;
-    int room = 0;
-    std::string sost = "normal";
-    int go = 0;
-    std::string stoikosti;
-    std::string uyazvimosti;
-    std::string neuyazvimosti;
-    int eatmax = 0;
-    int drinkmax = 0;
-    int pyanka = 0;
-    int golod = 0;
-    int jajda = 0;
+  std::string name;
+  int hp = 0;
+  int mana = 0;
+  int hpmax = 0;
+  int manamax = 0;
+  int mv = 0;
+  int mvmax = 0;
+  int zashita = 0;
+  int mag_zashita = 0;
+  int mudrost = 0;
+  int mag_ataka = 0;
+  int ataka = 0;
+  int intellect = 0;
+  int sila = 0;
+  int lovkost = 0;
+  int obayanie = 0;
+  int align_mob = 0;
+  int align_d = 0;
+  int align_z = 0;
+  int dikcia = 0;
+  int pamyat = 0;
+  int ves = 0;
+  int size = 0;
+  std::string effects;
+  std::string zakl;
+  std::string boy_umenia;
+  std::string mirnie_umenia;
+  INVENTAR inventar;
+  std::map<int, std::string> desk;
+  int kol_desk = 0;
+  std::map<int, std::string> help;
+  int kol_help = 0;
+  int area = 0;
+  int room = 0;
+  std::string sost = "normal";
+  int go = 0;
+  std::string stoikosti;
+  std::string uyazvimosti;
+  std::string neuyazvimosti;
+  int eatmax = 0;
+  int drinkmax = 0;
+  int pyanka = 0;
+  int golod = 0;
+  int jajda = 0;
 };
 
 // A liquid kind.
 struct NAP {
-    std::string name_1;
-    std::string name_2;
-    std::string name_3;
-    std::string name_4;
-    std::string name_5;
-    std::string name_6;
-    int drink = 0;
-    int pyanka = 0;
-    int number = 0;
+  std::string name_1;
+  std::string name_2;
+  std::string name_3;
+  std::string name_4;
+  std::string name_5;
+  std::string name_6;
+  int drink = 0;
+  int pyanka = 0;
+  int number = 0;
 };
 
 // An area with its rooms and its mob and object prototypes.
 struct AREA {
-    int x = 0;
-    int y = 0;
-    std::string pogoda = "Все рады и счастливы тому, что есть иммы";
-    int t_min = 0;
-    int t_max = 0;
-    int t_now = 0;
-    std::string message_update = "Пролетел имм, разбрасывая благовония";
-    std::string where = "Ты в счастливом краю цветов и магнолий";
-    std::string name = "Божественный храм";
-    std::string flags;
-    std::string scripts;
-    int hour_plus = 0;
-    int number = 0;
-    std::map<int, ROOM> rooms;       // by room number
-    std::map<int, int> number_rooms; // load index -> room number
-    int kol_rooms = 0;               // rooms read plus one
-    std::map<int, MOB> mobs;         // prototypes by load index
-    int kol_mobs = 0;
-    std::map<int, OBJ> objs;         // prototypes by load index
-    int kol_objs = 0;
-    TIME_AREA time_area;
-    int svetaet = 8;
-    int temneet = 20;
-    int repop_timer = 0;
+  int x = 0;
+  int y = 0;
+  std::string pogoda = "Все рады и счастливы тому, что есть иммы";
+  int t_min = 0;
+  int t_max = 0;
+  int t_now = 0;
+  std::string message_update = "Пролетел имм, разбрасывая благовония";
+  std::string where = "Ты в счастливом краю цветов и магнолий";
+  std::string name = "Божественный храм";
+  std::string flags;
+  std::string scripts;
+  int hour_plus = 0;
+  int number = 0;
+  std::map<int, ROOM> rooms;        // by room number
+  std::map<int, int> number_rooms;  // load index -> room number
+  int kol_rooms = 0;                // rooms read plus one
+  std::map<int, MOB> mobs;          // prototypes by load index
+  int kol_mobs = 0;
+  std::map<int, OBJ> objs;  // prototypes by load index
+  int kol_objs = 0;
+  TIME_AREA time_area;
+  int svetaet = 8;
+  int temneet = 20;
+  int repop_timer = 0;
 
-    // Clears the header values and the counts; keeps the clock, the timer,
-    // hour_plus, dawn and dusk, and the maps (whose entries the counts hide).
-    void ResetArea();
+  // Clears the header values and the counts; keeps the clock, the timer,
+  // hour_plus, dawn and dusk, and the maps (whose entries the counts hide).
+  void ResetArea();
 };
 
 // The global tables of the world, in the order they are built.
-extern std::map<int, MOB> mobs;        // mob instances by uid
-extern std::map<int, int> number_mobs; // creation index -> mob uid
-extern std::map<int, AREA> areas;      // by area number (0: object-file scratch)
-extern std::map<int, int> number_areas; // load index -> area number
-extern std::map<int, OBJ> objs;        // object instances by uid
-extern std::map<int, int> number_objs; // creation index -> object uid
-extern std::map<int, RACE> races;      // player races by index
+extern std::map<int, MOB> mobs;          // mob instances by uid
+extern std::map<int, int> number_mobs;   // creation index -> mob uid
+extern std::map<int, AREA> areas;        // by area number (0: object-file scratch)
+extern std::map<int, int> number_areas;  // load index -> area number
+extern std::map<int, OBJ> objs;          // object instances by uid
+extern std::map<int, int> number_objs;   // creation index -> object uid
+extern std::map<int, RACE> races;        // player races by index
 extern int kol_races;
 extern std::map<int, RACE> races_mob;  // mob races by index
 extern int kol_races_mob;
-extern std::map<int, NAP> naps;        // liquids by number
-extern std::map<int, int> number_naps; // load index -> liquid number
+extern std::map<int, NAP> naps;         // liquids by number
+extern std::map<int, int> number_naps;  // load index -> liquid number
 extern int kol_naps;
 
 // Read-only lookups: they never insert into a table. The Find... forms give
@@ -262,8 +262,8 @@ AREA* FindArea(int number);
 ROOM* FindRoom(int area_number, int room_number);
 MOB* FindMob(int uid);
 OBJ* FindObj(int uid);
-RACE* FindRace(int index);    // 0..kol_races-1
-RACE* FindRaceMob(int index); // 0..kol_races_mob-1
+RACE* FindRace(int index);     // 0..kol_races-1
+RACE* FindRaceMob(int index);  // 0..kol_races_mob-1
 NAP* FindNap(int number);
 // The first prototype of the area, in load order, with that header number.
 MOB* FindMobTemplate(int area_number, int number);

@@ -4,13 +4,13 @@
 
 #include "foundation/instances.h"
 #include "foundation/lists.h"
+#include "foundation/log.h"
 #include "foundation/player.h"
+#include "foundation/send.h"
 #include "foundation/world.h"
 #include "mechanics/mob_gear.h"
 #include "mechanics/saturate.h"
 #include "output/messages.h"
-#include "foundation/log.h"
-#include "foundation/send.h"
 
 namespace {
 
@@ -18,88 +18,88 @@ namespace {
 // prototype is dropped, never left to be taken for an object uid; the carried
 // totals then follow the objects that remain.
 void CreateInventory(MOB& m, int area_number) {
-    INVENTAR& inv = m.inventar;
-    bool dropped = false;
-    for (int i = 0; i < inv.kol_objs;) {
-        const int number = ListGet(inv.objs, inv.kol_objs, i);
-        const int uid = CreateObj(area_number, number);
-        if (uid == 0) {
-            TypeString("Area " + std::to_string(area_number) + ", mob " + std::to_string(m.number) +
-                           ": carried object " + std::to_string(number) +
-                           " names no object of the area, dropped\n",
-                       false);
-            ListRemove(inv.objs, inv.kol_objs, i);
-            dropped = true;
-            continue;
-        }
-        OBJ* o = FindObj(uid);
-        o->area = 0;
-        o->room = 0;
-        inv.objs[i] = uid;
-        ++i;
+  INVENTAR& inv = m.inventar;
+  bool dropped = false;
+  for (int i = 0; i < inv.kol_objs;) {
+    const int number = ListGet(inv.objs, inv.kol_objs, i);
+    const int uid = CreateObj(area_number, number);
+    if (uid == 0) {
+      TypeString("Area " + std::to_string(area_number) + ", mob " + std::to_string(m.number) +
+                     ": carried object " + std::to_string(number) +
+                     " names no object of the area, dropped\n",
+                 false);
+      ListRemove(inv.objs, inv.kol_objs, i);
+      dropped = true;
+      continue;
     }
-    if (!dropped) return;
-    long long ves = 0, vmest = 0;
-    for (int i = 0; i < inv.kol_objs; ++i) {
-        const OBJ& o = ObjOrEmpty(ListGet(inv.objs, inv.kol_objs, i));
-        ves += o.ves;
-        vmest += o.size;
-    }
-    inv.ves = SaturateInt(ves);
-    inv.vmest = SaturateInt(vmest);
+    OBJ* o = FindObj(uid);
+    o->area = 0;
+    o->room = 0;
+    inv.objs[i] = uid;
+    ++i;
+  }
+  if (!dropped) return;
+  long long ves = 0, vmest = 0;
+  for (int i = 0; i < inv.kol_objs; ++i) {
+    const OBJ& o = ObjOrEmpty(ListGet(inv.objs, inv.kol_objs, i));
+    ves += o.ves;
+    vmest += o.size;
+  }
+  inv.ves = SaturateInt(ves);
+  inv.vmest = SaturateInt(vmest);
 }
 
 }  // namespace
 
 int CreateMob(int area_number, int number) {
-    if (number == 0) return 0;
-    const MOB* proto = FindMobTemplate(area_number, number);
-    if (proto == nullptr) return 0;
+  if (number == 0) return 0;
+  const MOB* proto = FindMobTemplate(area_number, number);
+  if (proto == nullptr) return 0;
 
-    const int uid = max_uid_mobs;
-    MOB& m = mobs[uid];
-    m = MOB();
-    CopyMob(m, *proto);
+  const int uid = max_uid_mobs;
+  MOB& m = mobs[uid];
+  m = MOB();
+  CopyMob(m, *proto);
 
-    CreateInventory(m, area_number);
+  CreateInventory(m, area_number);
 
-    // Prototype slots are worn as they stand: no bonuses, ves_snar as given.
-    for (int slot = 0; slot < NUM_WEAR_SLOTS; ++slot) {
-        int* field = SnarSlot(m.snaryajenie, slot);
-        *field = *field == 0 ? 0 : CreateObj(area_number, *field);
-    }
+  // Prototype slots are worn as they stand: no bonuses, ves_snar as given.
+  for (int slot = 0; slot < NUM_WEAR_SLOTS; ++slot) {
+    int* field = SnarSlot(m.snaryajenie, slot);
+    *field = *field == 0 ? 0 : CreateObj(area_number, *field);
+  }
 
-    m.uid = uid;
-    max_uid_mobs = uid + 1;
-    number_mobs[mo] = uid;
-    ++mo;
+  m.uid = uid;
+  max_uid_mobs = uid + 1;
+  number_mobs[mo] = uid;
+  ++mo;
 
-    // The snar list is put on with its bonuses and weight.
-    for (int i = 0; i < m.kol_snar; ++i) {
-        const int obj = CreateObj(area_number, ListGet(m.snar, m.kol_snar, i));
-        if (obj != 0) OdetObjOnMob(uid, obj, 0, false, true);
-    }
-    return uid;
+  // The snar list is put on with its bonuses and weight.
+  for (int i = 0; i < m.kol_snar; ++i) {
+    const int obj = CreateObj(area_number, ListGet(m.snar, m.kol_snar, i));
+    if (obj != 0) OdetObjOnMob(uid, obj, 0, false, true);
+  }
+  return uid;
 }
 
 void Repop(int area_number, int slot) {
-    AREA* a = FindArea(area_number);
-    if (a == nullptr) return;
-    for (int r = 0; r < a->kol_rooms; ++r) {
-        ROOM* rm = FindRoom(area_number, ListGet(a->number_rooms, a->kol_rooms, r));
-        if (rm == nullptr) continue;
-        for (int e = 0; e < rm->kol_repop; ++e) {
-            const int last = ListGet(rm->repop_mobs, rm->kol_repop, e);
-            if (last != 0 && MobOrEmpty(last).area == a->number) continue;
-            const int u = CreateMob(area_number, ListGet(rm->repop_numbers, rm->kol_repop, e));
-            if (u == 0) continue;
-            ListAppend(rm->mobs, rm->kol_mobs, u);
-            MOB* m = FindMob(u);
-            m->room = rm->number;
-            m->area = a->number;
-            rm->repop_mobs[e] = u;
-        }
+  AREA* a = FindArea(area_number);
+  if (a == nullptr) return;
+  for (int r = 0; r < a->kol_rooms; ++r) {
+    ROOM* rm = FindRoom(area_number, ListGet(a->number_rooms, a->kol_rooms, r));
+    if (rm == nullptr) continue;
+    for (int e = 0; e < rm->kol_repop; ++e) {
+      const int last = ListGet(rm->repop_mobs, rm->kol_repop, e);
+      if (last != 0 && MobOrEmpty(last).area == a->number) continue;
+      const int u = CreateMob(area_number, ListGet(rm->repop_numbers, rm->kol_repop, e));
+      if (u == 0) continue;
+      ListAppend(rm->mobs, rm->kol_mobs, u);
+      MOB* m = FindMob(u);
+      m->room = rm->number;
+      m->area = a->number;
+      rm->repop_mobs[e] = u;
     }
-    SendToAllAre(slot, area_number, a->message_update);
-    if (slot != -1) SendString(slot, a->message_update, true);
+  }
+  SendToAllAre(slot, area_number, a->message_update);
+  if (slot != -1) SendString(slot, a->message_update, true);
 }

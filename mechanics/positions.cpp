@@ -3,47 +3,45 @@
 #include <string>
 
 #include "foundation/foundation.h"
-#include "output/messages.h"
 #include "foundation/send.h"
+#include "output/messages.h"
 
 namespace {
 
 // The room hears first, then the character reads his own line.
 void TellPosition(int slot, const std::string& room_text, const std::string& own_text) {
-    SendToAllRoomMeEffects(slot, room_text, true, true);
-    SendString(slot, own_text, true);
+  SendToAllRoomMeEffects(slot, room_text, true, true);
+  SendString(slot, own_text, true);
 }
 
-std::string PlayerToken(int slot) {
-    return "{W$_" + itos(slot) + "_name_1{w";
-}
+std::string PlayerToken(int slot) { return "{W$_" + itos(slot) + "_name_1{w"; }
 
 // One place on the furniture is taken.
 void TakeSeat(OBJ& furniture) {
-    furniture.sit = true;
-    furniture.kol_mest_n -= 1;
+  furniture.sit = true;
+  furniture.kol_mest_n -= 1;
 }
 
 // The place the character holds on his furniture is given back.
 void GiveSeatBack(int slot) {
-    Player& p = players[slot];
-    OBJ* furniture = p.where_sit != 0 ? FindObj(p.where_sit) : nullptr;
-    if (furniture != nullptr) {
-        if (furniture->kol_mest_n == furniture->kol_mest - 1) furniture->sit = false;
-        furniture->kol_mest_n += 1;
-    }
-    p.where_sit = 0;
+  Player& p = players[slot];
+  OBJ* furniture = p.where_sit != 0 ? FindObj(p.where_sit) : nullptr;
+  if (furniture != nullptr) {
+    if (furniture->kol_mest_n == furniture->kol_mest - 1) furniture->sit = false;
+    furniture->kol_mest_n += 1;
+  }
+  p.where_sit = 0;
 }
 
 // The texts of sitting down and of lying down; the rules are the same.
 struct POSITION_TEXTS {
-    const char* sost;
-    const char* room_floor;      // after the character's name
-    const char* own_floor;
-    const char* room_furniture;  // after the name, before the furniture's name_4
-    const char* room_end;        // after the furniture's name_4
-    const char* own_furniture;   // before the furniture's name_4
-    const char* own_end;
+  const char* sost;
+  const char* room_floor;  // after the character's name
+  const char* own_floor;
+  const char* room_furniture;  // after the name, before the furniture's name_4
+  const char* room_end;        // after the furniture's name_4
+  const char* own_furniture;   // before the furniture's name_4
+  const char* own_end;
 };
 
 const POSITION_TEXTS SIT_TEXTS = {
@@ -51,61 +49,59 @@ const POSITION_TEXTS SIT_TEXTS = {
 };
 // The character's own lines of lying down have no full stop.
 const POSITION_TEXTS SLEEP_TEXTS = {
-    "sleep", " ложится и засыпает.", "Ты ложишься и засыпаешь",
-    " ложится на ", " и засыпает.", "Ты ложишься на ", " и засыпаешь",
+    "sleep",        " ложится и засыпает.", "Ты ложишься и засыпаешь",
+    " ложится на ", " и засыпает.",         "Ты ложишься на ",
+    " и засыпаешь",
 };
 
 void TakePosition(int slot, int obj, const POSITION_TEXTS& texts) {
-    Player& p = players[slot];
-    if (obj == 0) {
-        // On the floor; a seat already held is kept.
-        TellPosition(slot, PlayerToken(slot) + texts.room_floor, texts.own_floor);
-        p.sost = texts.sost;
-        return;
-    }
-    OBJ* furniture = FindObj(obj);
-    // The seat one already holds needs no second place.
-    bool own_seat = p.where_sit == obj;
-    if (furniture == nullptr || (!own_seat && furniture->kol_mest_n < 1)) {
-        SendString(slot, "Здесь уже занято.", true);
-        return;
-    }
-    TellPosition(slot,
-                 PlayerToken(slot) + texts.room_furniture + "$OBJ_" + itos(obj) + "_name_4" + texts.room_end,
-                 texts.own_furniture + furniture->name_4 + texts.own_end);
+  Player& p = players[slot];
+  if (obj == 0) {
+    // On the floor; a seat already held is kept.
+    TellPosition(slot, PlayerToken(slot) + texts.room_floor, texts.own_floor);
     p.sost = texts.sost;
-    if (!own_seat) {
-        // A character holds one place at a time: the old seat is freed first.
-        GiveSeatBack(slot);
-        p.where_sit = obj;
-        TakeSeat(*furniture);
-    }
+    return;
+  }
+  OBJ* furniture = FindObj(obj);
+  // The seat one already holds needs no second place.
+  bool own_seat = p.where_sit == obj;
+  if (furniture == nullptr || (!own_seat && furniture->kol_mest_n < 1)) {
+    SendString(slot, "Здесь уже занято.", true);
+    return;
+  }
+  TellPosition(
+      slot,
+      PlayerToken(slot) + texts.room_furniture + "$OBJ_" + itos(obj) + "_name_4" + texts.room_end,
+      texts.own_furniture + furniture->name_4 + texts.own_end);
+  p.sost = texts.sost;
+  if (!own_seat) {
+    // A character holds one place at a time: the old seat is freed first.
+    GiveSeatBack(slot);
+    p.where_sit = obj;
+    TakeSeat(*furniture);
+  }
 }
 
 }  // namespace
 
-void SitPlayer(int slot, int obj) {
-    TakePosition(slot, obj, SIT_TEXTS);
-}
+void SitPlayer(int slot, int obj) { TakePosition(slot, obj, SIT_TEXTS); }
 
-void SleepPlayer(int slot, int obj) {
-    TakePosition(slot, obj, SLEEP_TEXTS);
-}
+void SleepPlayer(int slot, int obj) { TakePosition(slot, obj, SLEEP_TEXTS); }
 
 void StandPlayer(int slot) {
-    Player& p = players[slot];
-    if (p.sost == "normal") return;
-    GiveSeatBack(slot);
-    std::string room_text;
-    std::string own_text;
-    if (p.sost == "sleep") {
-        room_text = PlayerToken(slot) + " просыпается и встает.";
-        own_text = "Ты просыпаешься и встаешь.";
-    } else {
-        // "sit", and any position word an edited file may hold.
-        room_text = PlayerToken(slot) + " встает.";
-        own_text = "Ты встаешь.";
-    }
-    p.sost = "normal";
-    TellPosition(slot, room_text, own_text);
+  Player& p = players[slot];
+  if (p.sost == "normal") return;
+  GiveSeatBack(slot);
+  std::string room_text;
+  std::string own_text;
+  if (p.sost == "sleep") {
+    room_text = PlayerToken(slot) + " просыпается и встает.";
+    own_text = "Ты просыпаешься и встаешь.";
+  } else {
+    // "sit", and any position word an edited file may hold.
+    room_text = PlayerToken(slot) + " встает.";
+    own_text = "Ты встаешь.";
+  }
+  p.sost = "normal";
+  TellPosition(slot, room_text, own_text);
 }

@@ -5,8 +5,8 @@
 namespace {
 
 struct TypeSlot {
-    const char* type;
-    int slot;
+  const char* type;
+  int slot;
 };
 
 // In the order they are tested; the first match wins.
@@ -45,16 +45,16 @@ const TypeSlot kTypeSlots[] = {
 }  // namespace
 
 int ChooseWearSlot(const OBJ& obj) {
-    if (!obj.what_to_snar.empty()) {
-        int slot = WearSlotByName(obj.what_to_snar);
-        return slot < 0 ? WEAR_RUKI : slot;
-    }
-    for (const TypeSlot& t : kTypeSlots) {
-        if (obj.type == t.type) return t.slot;
-    }
-    return WEAR_RUKI;
+  if (!obj.what_to_snar.empty()) {
+    int slot = WearSlotByName(obj.what_to_snar);
+    return slot < 0 ? WEAR_RUKI : slot;
+  }
+  for (const TypeSlot& t : kTypeSlots) {
+    if (obj.type == t.type) return t.slot;
+  }
+  return WEAR_RUKI;
 }
 
 int& WearSlotFor(SNARYAJENIE& wearer, const OBJ& obj) {
-    return *SnarSlot(wearer, ChooseWearSlot(obj));
+  return *SnarSlot(wearer, ChooseWearSlot(obj));
 }

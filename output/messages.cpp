@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "foundation/player.h"
-#include "foundation/text.h"
-#include "foundation/world.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
+#include "foundation/world.h"
 
 namespace {
 
@@ -201,7 +200,8 @@ void SendPlayerName(std::string name, std::string text) {
 
 void SendToAllAreMeEffects(int slot, std::string text) {
   for (int r = 0; r < MAX_PLAYERS; ++r)
-    if (r != slot && Playing(r) && players[r].area == ::area) SendToPlayerEffects(r, text, true, true);
+    if (r != slot && Playing(r) && players[r].area == ::area)
+      SendToPlayerEffects(r, text, true, true);
 }
 
 void SendToAllRoomEffects(int except, int room_number, int area_number, std::string text,

@@ -7,17 +7,17 @@
 #include "foundation/player.h"
 
 inline const Player& PlayerOrEmpty(int slot) {
-    static const Player empty;
-    const Player* p = FindPlayer(slot);
-    return p ? *p : empty;
+  static const Player empty;
+  const Player* p = FindPlayer(slot);
+  return p ? *p : empty;
 }
 
 // The player's titles around `name` (his name or a token for it), as the
 // who list and the room view show them; the blank after the colour reset
 // stays even before the comma of a main title.
 inline std::string TitledName(const Player& p, const std::string& name) {
-    std::string part = name + "{w ";
-    if (!p.main_titul.empty()) part += ", " + p.main_titul;
-    if (!p.titul.empty()) part = "{g" + p.titul + "{W" + part;
-    return part;
+  std::string part = name + "{w ";
+  if (!p.main_titul.empty()) part += ", " + p.main_titul;
+  if (!p.titul.empty()) part = "{g" + p.titul + "{W" + part;
+  return part;
 }

@@ -3,17 +3,17 @@
 #include <cstddef>
 
 #include "foundation/player.h"
+#include "foundation/send.h"
 #include "foundation/world.h"
 #include "output/view_records.h"
-#include "foundation/send.h"
 
 namespace {
 
 // A band of a percentage table: p at or above `from` (the first row needs
 // exactly 100); the bands are tested top down.
 struct Band {
-    float from;
-    const char* text;
+  float from;
+  const char* text;
 };
 
 const Band kUdar[] = {
@@ -51,106 +51,110 @@ const char* const kSostWorst = " {Rв ужасном состоянии{w.";
 // The share of value in maximum as the game has always computed it: single
 // precision, 100 * (value / maximum).
 float Percent(int value, int maximum) {
-    return 100.0f * (static_cast<float>(value) / static_cast<float>(maximum));
+  return 100.0f * (static_cast<float>(value) / static_cast<float>(maximum));
 }
 
 // The row of a table for p: exactly 100 is the first row, above 100 none,
 // then half-open bands down to the last one, which takes everything below.
 template <std::size_t N>
 std::string PickBand(float p, const Band (&bands)[N], const char* below) {
-    if (p == bands[0].from) return bands[0].text;
-    if (p > bands[0].from) return "";
-    for (std::size_t i = 1; i < N; ++i)
-        if (p >= bands[i].from) return bands[i].text;
-    return below;
+  if (p == bands[0].from) return bands[0].text;
+  if (p > bands[0].from) return "";
+  for (std::size_t i = 1; i < N; ++i)
+    if (p >= bands[i].from) return bands[i].text;
+  return below;
 }
 
 // The condition phrase for hp out of maximum; "" when no row fits. A maximum
 // of 0 reads as the quotient would: no line for hp of 0 or more (infinite or
 // undefined share), the worst row for negative hp.
 std::string SostPhrase(int hp, int maximum) {
-    if (maximum == 0) return hp < 0 ? kSostWorst : "";
-    return PickBand(Percent(hp, maximum), kSost, kSostWorst);
+  if (maximum == 0) return hp < 0 ? kSostWorst : "";
+  return PickBand(Percent(hp, maximum), kSost, kSostWorst);
 }
 
 // Hunger or thirst: the last of the five tests that holds decides.
 std::string NeedWord(long long e, long long m, long long g, const char* const words[5]) {
-    const char* word = words[0];
-    if (e >= m - 10) word = words[0];
-    if (e < m - 10 && e > g) word = words[1];
-    if (e <= g && e > g / 2) word = words[2];
-    if (e <= g / 2 && e > g / 4) word = words[3];
-    if (e <= g / 4) word = words[4];
-    return word;
+  const char* word = words[0];
+  if (e >= m - 10) word = words[0];
+  if (e < m - 10 && e > g) word = words[1];
+  if (e <= g && e > g / 2) word = words[2];
+  if (e <= g / 2 && e > g / 4) word = words[3];
+  if (e <= g / 4) word = words[4];
+  return word;
 }
 
 }  // namespace
 
 std::string GetStringUdar(int damage, int maximum) {
-    if (maximum == 0) return "";
-    if (damage > maximum) damage = maximum;
-    return PickBand(Percent(damage, maximum), kUdar, kUdarWeakest);
+  if (maximum == 0) return "";
+  if (damage > maximum) damage = maximum;
+  return PickBand(Percent(damage, maximum), kUdar, kUdarWeakest);
 }
 
 void CoutSostPlayerEffects(int viewer, int target) {
-    const Player& p = PlayerOrEmpty(target);
-    std::string phrase = SostPhrase(p.hp, p.hpmax_n);
-    if (phrase.empty()) return;
-    SendString(viewer, "{W" + p.name_1 + phrase, true);
+  const Player& p = PlayerOrEmpty(target);
+  std::string phrase = SostPhrase(p.hp, p.hpmax_n);
+  if (phrase.empty()) return;
+  SendString(viewer, "{W" + p.name_1 + phrase, true);
 }
 
 void CoutSostMobEffects(int viewer, int uid) {
-    const MOB& m = MobOrEmpty(uid);
-    std::string phrase = SostPhrase(m.hp, m.hpmax);
-    if (phrase.empty()) return;
-    SendString(viewer, "{Y" + m.name_1 + phrase, true);
+  const MOB& m = MobOrEmpty(uid);
+  std::string phrase = SostPhrase(m.hp, m.hpmax);
+  if (phrase.empty()) return;
+  SendString(viewer, "{Y" + m.name_1 + phrase, true);
 }
 
 std::string GetStringDvijPlayer(int slot) {
-    return PlayerOrEmpty(slot).go == GO_WALK ? "пешком" : "";
+  return PlayerOrEmpty(slot).go == GO_WALK ? "пешком" : "";
 }
 
 std::string GetStringGolod(int slot) {
-    static const char* const words[5] = {"нет", "можешь есть", "хочешь есть", "сильный",
-                                         "невозможный"};
-    const Player& p = PlayerOrEmpty(slot);
-    return NeedWord(p.eat, p.eatmax, p.golod, words);
+  static const char* const words[5] = {"нет", "можешь есть", "хочешь есть", "сильный",
+                                       "невозможный"};
+  const Player& p = PlayerOrEmpty(slot);
+  return NeedWord(p.eat, p.eatmax, p.golod, words);
 }
 
 std::string GetStringJajda(int slot) {
-    static const char* const words[5] = {"нет", "можешь пить", "хочешь пить", "сильная",
-                                         "невозможная"};
-    const Player& p = PlayerOrEmpty(slot);
-    return NeedWord(p.drink, p.drinkmax, p.jajda, words);
+  static const char* const words[5] = {"нет", "можешь пить", "хочешь пить", "сильная",
+                                       "невозможная"};
+  const Player& p = PlayerOrEmpty(slot);
+  return NeedWord(p.drink, p.drinkmax, p.jajda, words);
 }
 
 std::string GetStringSostPlayer(int slot) {
-    const std::string& sost = PlayerOrEmpty(slot).sost;
-    if (sost == "normal") return "нормал";
-    if (sost == "sit") return "сидишь";
-    if (sost == "sleep") return "спишь";
-    return "";
+  const std::string& sost = PlayerOrEmpty(slot).sost;
+  if (sost == "normal") return "нормал";
+  if (sost == "sit") return "сидишь";
+  if (sost == "sleep") return "спишь";
+  return "";
 }
 
 std::string GetStringOcen(int slot, const std::string& stat) {
-    const Player& p = PlayerOrEmpty(slot);
-    int v;
-    if (stat == "zashita") v = p.zashita_n;
-    else if (stat == "mag_zashita") v = p.mag_zashita_n;
-    else if (stat == "ataka") v = p.ataka_n;
-    else if (stat == "mag_ataka") v = p.mag_ataka_n;
-    else return "";
-    // Bands of ten from the top: 91..100, 81..90, ... 11..20, then 6..10.
-    static const struct {
-        int from;
-        const char* word;
-    } grades[] = {
-        {91, "отлично"}, {81, "очень хорошо"}, {71, "хорошо"}, {61, "очень неплохо"},
-        {51, "средне"},  {41, "удовл"},        {31, "неудовл"}, {21, "плохо"},
-        {11, "очень плохо"}, {6, "ужасно"},
-    };
-    if (v > 100) return "";
-    for (const auto& g : grades)
-        if (v >= g.from) return g.word;
-    return "нет";
+  const Player& p = PlayerOrEmpty(slot);
+  int v;
+  if (stat == "zashita")
+    v = p.zashita_n;
+  else if (stat == "mag_zashita")
+    v = p.mag_zashita_n;
+  else if (stat == "ataka")
+    v = p.ataka_n;
+  else if (stat == "mag_ataka")
+    v = p.mag_ataka_n;
+  else
+    return "";
+  // Bands of ten from the top: 91..100, 81..90, ... 11..20, then 6..10.
+  static const struct {
+    int from;
+    const char* word;
+  } grades[] = {
+      {91, "отлично"}, {81, "очень хорошо"}, {71, "хорошо"}, {61, "очень неплохо"}, {51, "средне"},
+      {41, "удовл"},   {31, "неудовл"},      {21, "плохо"},  {11, "очень плохо"},   {6, "ужасно"},
+  };
+  if (v > 100) return "";
+  for (const auto& g : grades)
+    if (v >= g.from) return g.word;
+  return "нет";
 }

@@ -28,13 +28,17 @@ void ReadServerIni(std::istream& in, World& w) {
     if (TakeValue(line, "reboot=", value)) {
       w.reboot = value == "no" ? -1 : ParseInt(value);
     } else if (TakeValue(line, "area_in_process=", value)) {
-      if (value == "all") w.area_in_process = 1;
-      else if (value == "player_only") w.area_in_process = 0;
+      if (value == "all")
+        w.area_in_process = 1;
+      else if (value == "player_only")
+        w.area_in_process = 0;
     } else if (TakeValue(line, "time_area_process=", value)) {
       w.time_area_process = ParseInt(value);
     } else if (TakeValue(line, "auto_start_server=", value)) {
-      if (value == "yes") w.auto_start_server = true;
-      else if (value == "no") w.auto_start_server = false;
+      if (value == "yes")
+        w.auto_start_server = true;
+      else if (value == "no")
+        w.auto_start_server = false;
     } else if (TakeValue(line, "file_server_name=", value)) {
       w.file_server_name = value;
     } else if (TakeValue(line, "sec_in_hour=", value)) {

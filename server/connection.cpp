@@ -1,7 +1,5 @@
 #include "server/connection.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -9,18 +7,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "commands/interpreter.h"
 #include "foundation/clock.h"
 #include "foundation/codepage.h"
+#include "foundation/log.h"
 #include "foundation/player.h"
+#include "foundation/send.h"
 #include "foundation/text.h"
 #include "mechanics/positions.h"
 #include "output/messages.h"
-#include "foundation/log.h"
 #include "server/login.h"
 #include "server/login_state.h"
 #include "server/loop.h"
-#include "foundation/send.h"
 #include "store/player_file.h"
 
 const char* const kNoRoomText =
@@ -282,9 +283,12 @@ void HandleInput_status_0(int slot, std::string line) {
   }
   int codepage = 0;
   if (!line.empty()) {
-    if (line[0] == '1') codepage = CODEPAGE_KOI;
-    else if (line[0] == '2') codepage = CODEPAGE_ALT;
-    else if (line[0] == '3') codepage = CODEPAGE_WIN;
+    if (line[0] == '1')
+      codepage = CODEPAGE_KOI;
+    else if (line[0] == '2')
+      codepage = CODEPAGE_ALT;
+    else if (line[0] == '3')
+      codepage = CODEPAGE_WIN;
   }
   if (codepage == 0) {
     SendString(slot, kCodepageQuestion, false);

@@ -1,13 +1,13 @@
 // The login: a character's name, then its password (status 1).
 #include "server/login.h"
-#include "server/login_state.h"
 
+#include "foundation/log.h"
 #include "foundation/player.h"
+#include "foundation/send.h"
 #include "foundation/text.h"
 #include "output/messages.h"
 #include "server/connection.h"
-#include "foundation/log.h"
-#include "foundation/send.h"
+#include "server/login_state.h"
 #include "store/password.h"
 #include "store/player_file.h"
 

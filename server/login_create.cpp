@@ -1,22 +1,21 @@
 // The character-creation dialogue (status 2): colour, the six name cases,
 // password, race, class, weapon, alignment and sex; then the new character
 // is completed, saved and put into the game.
-#include "server/login.h"
-#include "server/login_state.h"
-
-#include "foundation/player.h"
-#include "foundation/text.h"
-#include "foundation/lists.h"
-#include "foundation/world.h"
-#include "output/messages.h"
-#include "foundation/send.h"
-#include "store/password.h"
-#include "store/player_file.h"
-#include "store/tables.h"
-
 #include <sys/stat.h>
 
 #include <cerrno>
+
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/send.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
+#include "output/messages.h"
+#include "server/login.h"
+#include "server/login_state.h"
+#include "store/password.h"
+#include "store/player_file.h"
+#include "store/tables.h"
 
 // A file key longer than this makes an unwieldy file name; such a name is
 // refused at creation.
@@ -53,8 +52,8 @@ static const char* const kNameFirst[7] = {
 
 struct ClassWeapons {
   const char* letter;
-  const char* list;             // as the player is shown it
-  const char* accepted[4];      // answers taken, unused ones null
+  const char* list;         // as the player is shown it
+  const char* accepted[4];  // answers taken, unused ones null
 };
 static const ClassWeapons kClasses[] = {
     {"M", "кинжал", {"кинжал"}},
@@ -74,7 +73,9 @@ static const AlignAnswer kAligns[] = {
 static void Say(int slot, const std::string& text) { SendString(slot, text, true); }
 static void Ask(int slot, const std::string& text) { SendString(slot, text, false); }
 
-static bool StartsWith(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
+static bool StartsWith(const std::string& line, const char* word) {
+  return line.rfind(word, 0) == 0;
+}
 
 static const ClassWeapons* ClassOf(const std::string& letter) {
   for (const ClassWeapons& c : kClasses)
@@ -178,7 +179,8 @@ static void StepName(int slot, const std::string& line) {
       return;
     }
   }
-  std::string* fields[7] = {nullptr, &p.name_1, &p.name_2, &p.name_3, &p.name_4, &p.name_5, &p.name_6};
+  std::string* fields[7] = {nullptr,   &p.name_1, &p.name_2, &p.name_3,
+                            &p.name_4, &p.name_5, &p.name_6};
   *fields[step] = name;
   Say(slot, "Ваше имя теперь: " + name);
   p.step = step + 1;

@@ -1,11 +1,10 @@
 // The slot-level pieces shared by the login and the creation dialogue.
-#include "server/login.h"
-#include "server/login_state.h"
-
 #include "foundation/player.h"
 #include "foundation/text.h"
 #include "output/messages.h"
 #include "output/room_view.h"
+#include "server/login.h"
+#include "server/login_state.h"
 
 const char* const kNameQuestion = "Введите имя или \"создать\" для создания персонажа: ";
 const char* const kPassQuestion = "Введите пароль: ";

@@ -1,19 +1,22 @@
 #include "server/loop.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <csignal>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/clock.h"
+#include "foundation/log.h"
 #include "foundation/player.h"
 #include "foundation/random.h"
+#include "foundation/send.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "mechanics/calendar.h"
@@ -22,8 +25,6 @@
 #include "output/messages.h"
 #include "server/config.h"
 #include "server/connection.h"
-#include "foundation/log.h"
-#include "foundation/send.h"
 #include "store/area_file.h"
 #include "store/calendar_file.h"
 #include "store/player_file.h"
@@ -301,7 +302,9 @@ void Show(std::string text) {
   std::fputs("=>", stdout);
   for (unsigned char c : text) {
     bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (plain) std::fputc(c, stdout);
-    else std::printf("(%02X)", c);
+    if (plain)
+      std::fputc(c, stdout);
+    else
+      std::printf("(%02X)", c);
   }
 }

@@ -1,8 +1,9 @@
 // Start-up, the select loop with its one-second tick, and shutdown.
 #pragma once
 
-#include <string>
 #include <sys/select.h>
+
+#include <string>
 
 // The listening socket.
 extern int server_socket;

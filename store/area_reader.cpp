@@ -21,9 +21,7 @@ bool ReadLine(AreaReader& r) {
   return true;
 }
 
-void Complain(const AreaReader& r, std::string_view what) {
-  LogDataProblem(r.lines, what);
-}
+void Complain(const AreaReader& r, std::string_view what) { LogDataProblem(r.lines, what); }
 
 namespace {
 
@@ -64,7 +62,8 @@ void NoteOpenAtEnd(AreaReader& r, std::string_view what) {
   Complain(r, text);
 }
 
-void ReadTextList(AreaReader& r, std::map<int, std::string>& list, int& count, std::string_view what) {
+void ReadTextList(AreaReader& r, std::map<int, std::string>& list, int& count,
+                  std::string_view what) {
   int n = 0;
   ReadBlockLines(r, "~", what, [&] { list[n++] = r.line; });
   if (n > 0) count = n;

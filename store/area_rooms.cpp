@@ -47,7 +47,7 @@ const YesNoKey kRoomYesNo[] = {
 
 // Direction words of exit lines, in DIRECTION order.
 const std::string_view kDirectionWords[NUM_DIRECTIONS] = {"north ", "west ", "south ",
-                                                          "east ", "up ", "down "};
+                                                          "east ",  "up ",   "down "};
 
 // The number or text of an exit item: from the key to the first ";".
 std::string_view ItemValue(std::string_view item, std::size_t key_length) {
@@ -72,9 +72,9 @@ void ApplyExitItem(AreaReader& r, EXITS& e, int d, std::string_view item) {
     std::string (EXITS::*field)[NUM_DIRECTIONS];
   };
   static const TextItem kTexts[] = {
-      {"flags ", &EXITS::flags},     {"scripts ", &EXITS::scripts}, {"name_1 ", &EXITS::name_1},
-      {"name_2 ", &EXITS::name_2},   {"name_3 ", &EXITS::name_3},   {"name_4 ", &EXITS::name_4},
-      {"name_5 ", &EXITS::name_5},   {"name_6 ", &EXITS::name_6},
+      {"flags ", &EXITS::flags},   {"scripts ", &EXITS::scripts}, {"name_1 ", &EXITS::name_1},
+      {"name_2 ", &EXITS::name_2}, {"name_3 ", &EXITS::name_3},   {"name_4 ", &EXITS::name_4},
+      {"name_5 ", &EXITS::name_5}, {"name_6 ", &EXITS::name_6},
   };
   for (const NumberItem& k : kNumbers) {
     if (StartsWith(item, k.key)) {

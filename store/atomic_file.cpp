@@ -1,11 +1,12 @@
 #include "store/atomic_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "foundation/log.h"
 
@@ -72,9 +73,12 @@ bool PrepareFile(PendingFile& file, const std::string& path, const std::string& 
     return false;
   }
   const char* step = nullptr;
-  if (fchmod(fd, mode) != 0) step = "set mode";
-  else if (!WriteAll(fd, data)) step = "write";
-  else if (fsync(fd) != 0) step = "fsync";
+  if (fchmod(fd, mode) != 0)
+    step = "set mode";
+  else if (!WriteAll(fd, data))
+    step = "write";
+  else if (fsync(fd) != 0)
+    step = "fsync";
   int err = errno;
   if (close(fd) != 0 && step == nullptr) {
     step = "close";

@@ -4,8 +4,9 @@
 // A crash or a full disk leaves either the old file or the new one, never a
 // half-written file. Every writer of a data file goes through here.
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 // A file written to its temporary and waiting to be renamed into place.

@@ -66,7 +66,8 @@ void ApplyLevel(AreaReader& r, MOB& m) {
   m.level = n;
   int raises = n;
   if (raises > MAX_LEVEL_RAISES) {
-    Complain(r, "level " + std::to_string(n) + " applies only " + std::to_string(MAX_LEVEL_RAISES) + " raises");
+    Complain(r, "level " + std::to_string(n) + " applies only " + std::to_string(MAX_LEVEL_RAISES) +
+                    " raises");
     raises = MAX_LEVEL_RAISES;
   }
   CalculateLevelMob(m, raises);
@@ -107,7 +108,8 @@ void ReadGoods(AreaReader& r, TORG_LIST& t) {
 }
 
 void ReadSnar(AreaReader& r, MOB& m) {
-  ReadBlockLines(r, "~", "a \"snar\" list", [&] { ListAppend(m.snar, m.kol_snar, NumberOf(r, r.line)); });
+  ReadBlockLines(r, "~", "a \"snar\" list",
+                 [&] { ListAppend(m.snar, m.kol_snar, NumberOf(r, r.line)); });
 }
 
 // The 18 wear-slot keys and the worn weight.

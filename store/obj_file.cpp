@@ -6,10 +6,10 @@
 
 #include "foundation/instances.h"
 #include "foundation/lists.h"
+#include "foundation/log.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
-#include "foundation/log.h"
 #include "store/area_file.h"
 
 namespace {
@@ -42,9 +42,12 @@ void TextList(std::string& out, const std::map<int, std::string>& list, int coun
 // "door open" / "door close" / "door lock"; no line for 0 (or a state that
 // has no word).
 void DoorLine(std::string& out, int door) {
-  if (door == DOOR_OPEN) out += "door open\n";
-  else if (door == DOOR_CLOSED) out += "door close\n";
-  else if (door == DOOR_LOCKED) out += "door lock\n";
+  if (door == DOOR_OPEN)
+    out += "door open\n";
+  else if (door == DOOR_CLOSED)
+    out += "door close\n";
+  else if (door == DOOR_LOCKED)
+    out += "door lock\n";
 }
 
 void PlusBlock(std::string& out, const PLUSES& p) {
@@ -188,8 +191,7 @@ std::vector<int> ContentsToWrite(int uid, const OBJ& o, const std::vector<int>& 
     for (int outer : chain) cycle = cycle || outer == content;
     if (content != 0 && (cycle || chain.size() + 1 > static_cast<std::size_t>(MAX_SAVED_NESTING))) {
       TypeString("Saving object " + itos(uid) + ": content " + itos(content) +
-                     (cycle ? " contains its own container" : " nests too deep") +
-                     ", saved as 0\n",
+                     (cycle ? " contains its own container" : " nests too deep") + ", saved as 0\n",
                  true);
       content = 0;
     } else if (content != 0 && FindObj(content) == nullptr) {
@@ -257,8 +259,10 @@ void CheckTree(TreeCheck& t, int index, int depth) {
         why = "nests too deep";
       } else {
         if (t.state[child] == 0) CheckTree(t, child, depth + 1);
-        if (t.height[child] >= MAX_SAVED_NESTING + 1) why = "nests too deep";
-        else if (n + t.count[child] > kMaxObjectsInOneTree) why = "holds too many objects";
+        if (t.height[child] >= MAX_SAVED_NESTING + 1)
+          why = "nests too deep";
+        else if (n + t.count[child] > kMaxObjectsInOneTree)
+          why = "holds too many objects";
       }
       if (why != nullptr) {
         TypeString("Object file: content " + itos(number) + " of object " + itos(o.number) + " " +

@@ -10,10 +10,10 @@
 // The worn slots in the order of the save files: "golova" comes before
 // "letaet".
 inline constexpr int FILE_WEAR_ORDER[NUM_WEAR_SLOTS] = {
-    WEAR_OSVESHENIE, WEAR_SHEYA,  WEAR_PLECHI,        WEAR_GRUD,           WEAR_TELO,
+    WEAR_OSVESHENIE, WEAR_SHEYA,      WEAR_PLECHI,        WEAR_GRUD,           WEAR_TELO,
     WEAR_PALCI_LEV,  WEAR_PALCI_PRAV, WEAR_LEV_ZAPYASTIE, WEAR_PRAV_ZAPYASTIE, WEAR_BEDRA,
-    WEAR_NOGI,       WEAR_STUPNI, WEAR_ORUG_P,        WEAR_ORUG_L,         WEAR_RUKI,
-    WEAR_GOLOVA,     WEAR_LETAET, WEAR_USHI,
+    WEAR_NOGI,       WEAR_STUPNI,     WEAR_ORUG_P,        WEAR_ORUG_L,         WEAR_RUKI,
+    WEAR_GOLOVA,     WEAR_LETAET,     WEAR_USHI,
 };
 
 // Deepest chain of containers written or re-created inside one carried object.

@@ -72,12 +72,9 @@ const FieldKey<PLUSES> kSipKeys[] = {
 };
 
 const FieldKey<CONTAINER> kContainerKeys[] = {
-    {"vmest ", &CONTAINER::vmest},
-    {"vmest_n ", &CONTAINER::vmest_n},
-    {"sost ", &CONTAINER::sost},
-    {"flags_door ", &CONTAINER::flags_door},
-    {"key ", &CONTAINER::key},
-    {"key_area ", &CONTAINER::key_area},
+    {"vmest ", &CONTAINER::vmest}, {"vmest_n ", &CONTAINER::vmest_n},
+    {"sost ", &CONTAINER::sost},   {"flags_door ", &CONTAINER::flags_door},
+    {"key ", &CONTAINER::key},     {"key_area ", &CONTAINER::key_area},
 };
 
 const FieldKey<SOSUD> kSosudKeys[] = {

@@ -12,9 +12,9 @@
 // over-long lines.
 struct DataLines {
   std::istream* in = nullptr;
-  std::string file;         // the file's name, for the log lines
-  std::size_t limit = 9999; // characters kept of one line
-  int number = 0;           // number of the line last read, from 1
+  std::string file;          // the file's name, for the log lines
+  std::size_t limit = 9999;  // characters kept of one line
+  int number = 0;            // number of the line last read, from 1
 };
 
 // Reads the next line (up to a line feed; a carriage return stays part of the

@@ -1,9 +1,10 @@
 #include "store/password.h"
 
 #include <crypt.h>
+#include <string.h>
+
 #include <cstring>
 #include <memory>
-#include <string.h>
 
 #include "foundation/log.h"
 

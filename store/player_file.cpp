@@ -3,8 +3,8 @@
 #include <fstream>
 #include <vector>
 
-#include "foundation/text.h"
 #include "foundation/log.h"
+#include "foundation/text.h"
 #include "store/atomic_file.h"
 #include "store/obj_file.h"
 #include "store/parse.h"
@@ -28,41 +28,75 @@ constexpr PlayerKey T(const char* k, std::string Player::*f) { return {k, nullpt
 // written through the password rule, not taken from here.
 const std::vector<PlayerKey>& HeadKeys() {
   static const std::vector<PlayerKey> keys = {
-      I("hp ", &Player::hp), I("hpmax ", &Player::hpmax), I("mana ", &Player::mana),
-      I("manamax ", &Player::manamax), I("mv ", &Player::mv), I("mvmax ", &Player::mvmax),
-      I("hpmax_n ", &Player::hpmax_n), I("manamax_n ", &Player::manamax_n),
+      I("hp ", &Player::hp),
+      I("hpmax ", &Player::hpmax),
+      I("mana ", &Player::mana),
+      I("manamax ", &Player::manamax),
+      I("mv ", &Player::mv),
+      I("mvmax ", &Player::mvmax),
+      I("hpmax_n ", &Player::hpmax_n),
+      I("manamax_n ", &Player::manamax_n),
       I("mvmax_n ", &Player::mvmax_n),
-      T("name_1 ", &Player::name_1), T("name_2 ", &Player::name_2), T("name_3 ", &Player::name_3),
-      T("name_4 ", &Player::name_4), T("name_5 ", &Player::name_5), T("name_6 ", &Player::name_6),
+      T("name_1 ", &Player::name_1),
+      T("name_2 ", &Player::name_2),
+      T("name_3 ", &Player::name_3),
+      T("name_4 ", &Player::name_4),
+      T("name_5 ", &Player::name_5),
+      T("name_6 ", &Player::name_6),
       T("pass ", &Player::pass),
-      I("zashita ", &Player::zashita), I("mag_zashita ", &Player::mag_zashita),
-      I("mudrost ", &Player::mudrost), I("mag_ataka ", &Player::mag_ataka),
-      I("ataka ", &Player::ataka), I("intellect ", &Player::intellect), I("sila ", &Player::sila),
-      I("lovkost ", &Player::lovkost), I("obayanie ", &Player::obayanie),
+      I("zashita ", &Player::zashita),
+      I("mag_zashita ", &Player::mag_zashita),
+      I("mudrost ", &Player::mudrost),
+      I("mag_ataka ", &Player::mag_ataka),
+      I("ataka ", &Player::ataka),
+      I("intellect ", &Player::intellect),
+      I("sila ", &Player::sila),
+      I("lovkost ", &Player::lovkost),
+      I("obayanie ", &Player::obayanie),
       I("align ", &Player::align),
       T("rasa ", &Player::rasa),
-      I("dikcia ", &Player::dikcia), I("pamyat ", &Player::pamyat),
-      I("zashita_n ", &Player::zashita_n), I("mag_zashita_n ", &Player::mag_zashita_n),
-      I("mudrost_n ", &Player::mudrost_n), I("mag_ataka_n ", &Player::mag_ataka_n),
-      I("ataka_n ", &Player::ataka_n), I("intellect_n ", &Player::intellect_n),
-      I("sila_n ", &Player::sila_n), I("lovkost_n ", &Player::lovkost_n),
-      I("obayanie_n ", &Player::obayanie_n), I("align_n ", &Player::align_n),
-      I("dikcia_n ", &Player::dikcia_n), I("pamyat_n ", &Player::pamyat_n),
+      I("dikcia ", &Player::dikcia),
+      I("pamyat ", &Player::pamyat),
+      I("zashita_n ", &Player::zashita_n),
+      I("mag_zashita_n ", &Player::mag_zashita_n),
+      I("mudrost_n ", &Player::mudrost_n),
+      I("mag_ataka_n ", &Player::mag_ataka_n),
+      I("ataka_n ", &Player::ataka_n),
+      I("intellect_n ", &Player::intellect_n),
+      I("sila_n ", &Player::sila_n),
+      I("lovkost_n ", &Player::lovkost_n),
+      I("obayanie_n ", &Player::obayanie_n),
+      I("align_n ", &Player::align_n),
+      I("dikcia_n ", &Player::dikcia_n),
+      I("pamyat_n ", &Player::pamyat_n),
       I("level_n ", &Player::level_n),
       I("heroes ", &Player::heroes),
-      T("titul ", &Player::titul), T("main_titul ", &Player::main_titul),
-      L("gold ", &Player::gold), L("serebro ", &Player::serebro), I("area ", &Player::area),
+      T("titul ", &Player::titul),
+      T("main_titul ", &Player::main_titul),
+      L("gold ", &Player::gold),
+      L("serebro ", &Player::serebro),
+      I("area ", &Player::area),
       I("room ", &Player::room),
       T("sost ", &Player::sost),
-      I("qp ", &Player::qp), I("opit ", &Player::opit), I("level ", &Player::level),
-      I("prakt ", &Player::prakt), I("tren ", &Player::tren),
-      T("stoikosti ", &Player::stoikosti), T("uyazvimosti ", &Player::uyazvimosti),
-      T("neuyazvimosti ", &Player::neuyazvimosti), T("clas ", &Player::clas),
-      T("effects ", &Player::effects), T("zakl ", &Player::zakl),
-      T("boy_umenia ", &Player::boy_umenia), T("mirnie_umenia ", &Player::mirnie_umenia),
+      I("qp ", &Player::qp),
+      I("opit ", &Player::opit),
+      I("level ", &Player::level),
+      I("prakt ", &Player::prakt),
+      I("tren ", &Player::tren),
+      T("stoikosti ", &Player::stoikosti),
+      T("uyazvimosti ", &Player::uyazvimosti),
+      T("neuyazvimosti ", &Player::neuyazvimosti),
+      T("clas ", &Player::clas),
+      T("effects ", &Player::effects),
+      T("zakl ", &Player::zakl),
+      T("boy_umenia ", &Player::boy_umenia),
+      T("mirnie_umenia ", &Player::mirnie_umenia),
       I("PETS ", &Player::PETS),
-      T("promt ", &Player::promt), T("sex ", &Player::sex),
-      I("color ", &Player::color), I("reg ", &Player::reg), I("admin ", &Player::admin),
+      T("promt ", &Player::promt),
+      T("sex ", &Player::sex),
+      I("color ", &Player::color),
+      I("reg ", &Player::reg),
+      I("admin ", &Player::admin),
       I("go ", &Player::go),
   };
   return keys;
@@ -71,11 +105,12 @@ const std::vector<PlayerKey>& HeadKeys() {
 // The keys after the worn slots and their weight.
 const std::vector<PlayerKey>& TailKeys() {
   static const std::vector<PlayerKey> keys = {
-      I("eatmax ", &Player::eatmax), I("eat ", &Player::eat), I("drinkmax ", &Player::drinkmax),
-      I("drink ", &Player::drink), I("pyanka ", &Player::pyanka),
-      I("pyanka_n ", &Player::pyanka_n), I("golod ", &Player::golod), I("jajda ", &Player::jajda),
-      I("ves ", &Player::ves), I("size ", &Player::size), I("ves_n ", &Player::ves_n),
-      I("size_n ", &Player::size_n),
+      I("eatmax ", &Player::eatmax),     I("eat ", &Player::eat),
+      I("drinkmax ", &Player::drinkmax), I("drink ", &Player::drink),
+      I("pyanka ", &Player::pyanka),     I("pyanka_n ", &Player::pyanka_n),
+      I("golod ", &Player::golod),       I("jajda ", &Player::jajda),
+      I("ves ", &Player::ves),           I("size ", &Player::size),
+      I("ves_n ", &Player::ves_n),       I("size_n ", &Player::size_n),
   };
   return keys;
 }
@@ -89,10 +124,14 @@ void Line(std::string& out, const std::string& key, const std::string& value) {
 void WriteKeys(std::string& out, const Player& p, const std::vector<PlayerKey>& keys,
                const std::string& pass) {
   for (const PlayerKey& k : keys) {
-    if (k.number) Line(out, k.key, itos(p.*k.number));
-    else if (k.money) Line(out, k.key, itos(p.*k.money));
-    else if (k.text == &Player::pass) Line(out, k.key, pass);
-    else Line(out, k.key, FileTextValue(p.*k.text));
+    if (k.number)
+      Line(out, k.key, itos(p.*k.number));
+    else if (k.money)
+      Line(out, k.key, itos(p.*k.money));
+    else if (k.text == &Player::pass)
+      Line(out, k.key, pass);
+    else
+      Line(out, k.key, FileTextValue(p.*k.text));
   }
 }
 
@@ -103,9 +142,12 @@ bool ReadKey(const std::vector<PlayerKey>& keys, const DataLines& lines, const s
     if (!StartsWith(line, k.key)) continue;
     std::string_view value = TextAt(line, std::char_traits<char>::length(k.key));
     bool saturated = false;
-    if (k.number) p.*k.number = ParseInt(value, &saturated);
-    else if (k.money) p.*k.money = ParseLong(value, &saturated);
-    else p.*k.text = std::string(value);
+    if (k.number)
+      p.*k.number = ParseInt(value, &saturated);
+    else if (k.money)
+      p.*k.money = ParseLong(value, &saturated);
+    else
+      p.*k.text = std::string(value);
     if (saturated) LogDataProblem(lines, std::string("number out of range after ") + k.key);
     return true;
   }

@@ -10,73 +10,73 @@ namespace {
 // body, description and the (always empty) carried objects.
 template <class Being>
 void CopyCommonRace(Being& b, const RACE& r) {
-    b.hp = r.hp;
-    b.mana = r.mana;
-    b.hpmax = r.hpmax;
-    b.manamax = r.manamax;
-    b.mv = r.mv;
-    b.mvmax = r.mvmax;
-    b.zashita = r.zashita;
-    b.mag_zashita = r.mag_zashita;
-    b.mudrost = r.mudrost;
-    b.mag_ataka = r.mag_ataka;
-    b.ataka = r.ataka;
-    b.intellect = r.intellect;
-    b.sila = r.sila;
-    b.lovkost = r.lovkost;
-    b.obayanie = r.obayanie;
-    b.dikcia = r.dikcia;
-    b.pamyat = r.pamyat;
-    b.effects = r.effects;
-    b.zakl = r.zakl;
-    b.boy_umenia = r.boy_umenia;
-    b.mirnie_umenia = r.mirnie_umenia;
-    b.stoikosti = r.stoikosti;
-    b.uyazvimosti = r.uyazvimosti;
-    b.neuyazvimosti = r.neuyazvimosti;
-    b.area = r.area;
-    b.room = r.room;
-    b.sost = r.sost;
-    b.go = r.go;
-    b.ves = r.ves;
-    b.size = r.size;
-    b.kol_desk = r.kol_desk;
-    ListCopy(b.desk, r.desk, r.kol_desk);
-    b.inventar.kol_objs = r.inventar.kol_objs;
-    b.inventar.ves = r.inventar.ves;
-    b.inventar.vmest = r.inventar.vmest;
-    ListCopy(b.inventar.objs, r.inventar.objs, r.inventar.kol_objs);
+  b.hp = r.hp;
+  b.mana = r.mana;
+  b.hpmax = r.hpmax;
+  b.manamax = r.manamax;
+  b.mv = r.mv;
+  b.mvmax = r.mvmax;
+  b.zashita = r.zashita;
+  b.mag_zashita = r.mag_zashita;
+  b.mudrost = r.mudrost;
+  b.mag_ataka = r.mag_ataka;
+  b.ataka = r.ataka;
+  b.intellect = r.intellect;
+  b.sila = r.sila;
+  b.lovkost = r.lovkost;
+  b.obayanie = r.obayanie;
+  b.dikcia = r.dikcia;
+  b.pamyat = r.pamyat;
+  b.effects = r.effects;
+  b.zakl = r.zakl;
+  b.boy_umenia = r.boy_umenia;
+  b.mirnie_umenia = r.mirnie_umenia;
+  b.stoikosti = r.stoikosti;
+  b.uyazvimosti = r.uyazvimosti;
+  b.neuyazvimosti = r.neuyazvimosti;
+  b.area = r.area;
+  b.room = r.room;
+  b.sost = r.sost;
+  b.go = r.go;
+  b.ves = r.ves;
+  b.size = r.size;
+  b.kol_desk = r.kol_desk;
+  ListCopy(b.desk, r.desk, r.kol_desk);
+  b.inventar.kol_objs = r.inventar.kol_objs;
+  b.inventar.ves = r.inventar.ves;
+  b.inventar.vmest = r.inventar.vmest;
+  ListCopy(b.inventar.objs, r.inventar.objs, r.inventar.kol_objs);
 }
 
 }  // namespace
 
 void LoadRacePlayer(int slot, int race) {
-    Player* p = FindPlayer(slot);
-    const RACE* r = FindRace(race);
-    if (p == nullptr || r == nullptr) return;
-    CopyCommonRace(*p, *r);
-    if (p->align > 0) {
-        p->align = r->align_d;
-    } else if (p->align < 0) {
-        p->align = r->align_z;
-    }
-    p->eatmax = r->eatmax;
-    p->drinkmax = r->drinkmax;
-    p->pyanka = r->pyanka;
-    p->golod = r->golod;
-    p->jajda = r->jajda;
+  Player* p = FindPlayer(slot);
+  const RACE* r = FindRace(race);
+  if (p == nullptr || r == nullptr) return;
+  CopyCommonRace(*p, *r);
+  if (p->align > 0) {
+    p->align = r->align_d;
+  } else if (p->align < 0) {
+    p->align = r->align_z;
+  }
+  p->eatmax = r->eatmax;
+  p->drinkmax = r->drinkmax;
+  p->pyanka = r->pyanka;
+  p->golod = r->golod;
+  p->jajda = r->jajda;
 }
 
 void LoadRaceMob(int area_number) {
-    AREA* a = FindArea(area_number);
-    if (a == nullptr) return;
-    auto it = a->mobs.find(a->kol_mobs);
-    if (it == a->mobs.end()) return;
-    MOB& m = it->second;
-    for (int i = 0; i < kol_races_mob; ++i) {
-        const RACE* r = FindRaceMob(i);
-        if (r == nullptr || r->name != m.rasa) continue;
-        CopyCommonRace(m, *r);
-        m.align = r->align_mob;
-    }
+  AREA* a = FindArea(area_number);
+  if (a == nullptr) return;
+  auto it = a->mobs.find(a->kol_mobs);
+  if (it == a->mobs.end()) return;
+  MOB& m = it->second;
+  for (int i = 0; i < kol_races_mob; ++i) {
+    const RACE* r = FindRaceMob(i);
+    if (r == nullptr || r->name != m.rasa) continue;
+    CopyCommonRace(m, *r);
+    m.align = r->align_mob;
+  }
 }

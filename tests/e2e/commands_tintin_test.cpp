@@ -1,6 +1,7 @@
 // A real MUD client: tintin++ connects, chooses KOI8-R, logs in, looks,
 // walks and quits; the test reads what the client logged.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -11,11 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "e2e/support/fixture_world.h"
 #include "e2e/support/client.h"
 #include "e2e/support/clock_ms.h"
+#include "e2e/support/fixture_world.h"
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
 
@@ -23,103 +22,101 @@ extern char** environ;
 
 namespace {
 
-bool Executable(const std::string& path) {
-    return access(path.c_str(), X_OK) == 0;
-}
+bool Executable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
 // tt++ on PATH, or where Debian puts it; "" when it is not installed.
 std::string FindTintin() {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path != nullptr ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && Executable(dir + "/tt++")) return dir + "/tt++";
-    return Executable("/usr/games/tt++") ? "/usr/games/tt++" : "";
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path != nullptr ? path : "");
+  std::string dir;
+  while (std::getline(dirs, dir, ':'))
+    if (!dir.empty() && Executable(dir + "/tt++")) return dir + "/tt++";
+  return Executable("/usr/games/tt++") ? "/usr/games/tt++" : "";
 }
 
 // Runs tt++ on the script without a terminal; its screen goes to `screen`.
 // Returns its exit status, or -1 when it had to be killed.
 int RunTintin(const std::string& tintin, const std::string& script, const std::string& screen) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    const char* argv[] = {tintin.c_str(), "-G", "-H", script.c_str(), nullptr};
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, tintin.c_str(), &files, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (rc != 0) return -1;
-    const long long deadline = e2e::NowMs() + 20000;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (e2e::NowMs() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        usleep(20 * 1000);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
+  const char* argv[] = {tintin.c_str(), "-G", "-H", script.c_str(), nullptr};
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, tintin.c_str(), &files, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (rc != 0) return -1;
+  const long long deadline = e2e::NowMs() + 20000;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (e2e::NowMs() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    usleep(20 * 1000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
+  return text.find(part) != std::string::npos;
 }
 
 TEST(CommandsTintin, ConnectLogInLookWalkAndQuit) {
-    const std::string tintin = FindTintin();
-    if (tintin.empty()) GTEST_SKIP() << "tt++ is not installed";
+  const std::string tintin = FindTintin();
+  if (tintin.empty()) GTEST_SKIP() << "tt++ is not installed";
 
-    e2e::Server server(e2e::FixtureWorld());
-    ASSERT_TRUE(server.Running());
-    {
-        e2e::Client maker(server.port);
-        e2e::CreateCharacter(maker, "Тинтин", "klient1");
-        maker.SendLine("конец");
-        ASSERT_TRUE(maker.WaitClosed());
-    }
-    e2e::Client watcher(server.port);
-    e2e::CreateCharacter(watcher, "Борис", "secret2");
+  e2e::Server server(e2e::FixtureWorld());
+  ASSERT_TRUE(server.Running());
+  {
+    e2e::Client maker(server.port);
+    e2e::CreateCharacter(maker, "Тинтин", "klient1");
+    maker.SendLine("конец");
+    ASSERT_TRUE(maker.WaitClosed());
+  }
+  e2e::Client watcher(server.port);
+  e2e::CreateCharacter(watcher, "Борис", "secret2");
 
-    // The client sends its lines at a steady pace; the server answers each
-    // within milliseconds, so the pauses only keep the lines in order.
-    const std::string log = server.Path("tintin.log");
-    const std::string script = server.Path("play.tin");
-    std::string steps[] = {"1", "Тинтин", "klient1", "см", "с", "ю", "конец"};
-    std::string text = "#config {log} {plain}\n";
-    // Set before the session exists: the client ends when the server has
-    // closed the connection, or at the latest a while after the last line.
-    text += "#event {SESSION DISCONNECTED} {#end}\n";
-    text += "#delay {8} {#end}\n";
-    text += "#session {velmora} {127.0.0.1} {" + std::to_string(server.port) + "}\n";
-    text += "#log {overwrite} {" + log + "}\n";
-    double at = 0.5;
-    for (const std::string& step : steps) {
-        text += "#delay {" + std::to_string(at) + "} {#send {" + step + "}}\n";
-        at += 0.4;
-    }
-    server.WriteFile("play.tin", text);
+  // The client sends its lines at a steady pace; the server answers each
+  // within milliseconds, so the pauses only keep the lines in order.
+  const std::string log = server.Path("tintin.log");
+  const std::string script = server.Path("play.tin");
+  std::string steps[] = {"1", "Тинтин", "klient1", "см", "с", "ю", "конец"};
+  std::string text = "#config {log} {plain}\n";
+  // Set before the session exists: the client ends when the server has
+  // closed the connection, or at the latest a while after the last line.
+  text += "#event {SESSION DISCONNECTED} {#end}\n";
+  text += "#delay {8} {#end}\n";
+  text += "#session {velmora} {127.0.0.1} {" + std::to_string(server.port) + "}\n";
+  text += "#log {overwrite} {" + log + "}\n";
+  double at = 0.5;
+  for (const std::string& step : steps) {
+    text += "#delay {" + std::to_string(at) + "} {#send {" + step + "}}\n";
+    at += 0.4;
+  }
+  server.WriteFile("play.tin", text);
 
-    EXPECT_EQ(RunTintin(tintin, script, server.Path("tintin.screen")), 0);
-    const std::string got = server.ReadFile("tintin.log");
-    ASSERT_FALSE(got.empty()) << server.ReadFile("tintin.screen");
+  EXPECT_EQ(RunTintin(tintin, script, server.Path("tintin.screen")), 0);
+  const std::string got = server.ReadFile("tintin.log");
+  ASSERT_FALSE(got.empty()) << server.ReadFile("tintin.screen");
 
-    EXPECT_TRUE(Has(got, "Choose the codeing, please: ")) << got;
-    EXPECT_TRUE(Has(got, "Введите пароль: ")) << got;
-    size_t look = got.find("Просторная площадь в сердце города.");
-    ASSERT_NE(look, std::string::npos) << got;
-    size_t north = got.find("Лавка", look);
-    ASSERT_NE(north, std::string::npos) << got;
-    EXPECT_NE(got.find("Площадь", north), std::string::npos) << got;
-    EXPECT_TRUE(Has(got, "<50/50hp 30/30mana 80/80mv>")) << got;
-    EXPECT_FALSE(Has(got, "Чего?")) << got;
+  EXPECT_TRUE(Has(got, "Choose the codeing, please: ")) << got;
+  EXPECT_TRUE(Has(got, "Введите пароль: ")) << got;
+  size_t look = got.find("Просторная площадь в сердце города.");
+  ASSERT_NE(look, std::string::npos) << got;
+  size_t north = got.find("Лавка", look);
+  ASSERT_NE(north, std::string::npos) << got;
+  EXPECT_NE(got.find("Площадь", north), std::string::npos) << got;
+  EXPECT_TRUE(Has(got, "<50/50hp 30/30mana 80/80mv>")) << got;
+  EXPECT_FALSE(Has(got, "Чего?")) << got;
 
-    // The other player saw the client come, walk and quit.
-    std::string seen = watcher.ReadFor(300);
-    EXPECT_TRUE(Has(seen, "Тинтин уходит на север.")) << seen;
-    EXPECT_TRUE(Has(seen, "Тинтин приходит")) << seen;
-    EXPECT_TRUE(Has(seen, "Тинтин покидает этот мир.")) << seen;
+  // The other player saw the client come, walk and quit.
+  std::string seen = watcher.ReadFor(300);
+  EXPECT_TRUE(Has(seen, "Тинтин уходит на север.")) << seen;
+  EXPECT_TRUE(Has(seen, "Тинтин приходит")) << seen;
+  EXPECT_TRUE(Has(seen, "Тинтин покидает этот мир.")) << seen;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ TEST(Harness, StartMovesOnWhenThePortWasTaken) {
   e2e::Server first(e2e::FixtureWorld());
   e2e::Server second(e2e::FixtureWorld(), false);
   second.port = first.port;
-  second.WriteFile("server.ini",
-                   e2e::SetIniKey(second.ReadFile("server.ini"), "port", std::to_string(first.port)));
+  second.WriteFile("server.ini", e2e::SetIniKey(second.ReadFile("server.ini"), "port",
+                                                std::to_string(first.port)));
   ASSERT_TRUE(second.Start());
   EXPECT_NE(second.port, first.port);
   e2e::Client c(second.port);

@@ -1,11 +1,10 @@
 // Login and the character-creation dialogue, over the socket.
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "e2e/support/client.h"
 #include "e2e/support/fixture_world.h"
@@ -70,15 +69,20 @@ std::string RacesFile() {
 }
 
 // A stored character as an older player file keeps it (clear password).
-std::string PlayerText(const std::string& name, const std::string& pass_line, const std::string& extra = "") {
+std::string PlayerText(const std::string& name, const std::string& pass_line,
+                       const std::string& extra = "") {
   return "#PLAYER\nhp 40\nhpmax 40\nmana 20\nmanamax 20\nmv 60\nmvmax 60\n"
          "hpmax_n 40\nmanamax_n 20\nmvmax_n 60\n"
-         "name_1 " + name + "\nname_2 " + name + "\nname_3 " + name + "\nname_4 " + name +
-         "\nname_5 " + name + "\nname_6 " + name + "\n" + pass_line +
-         "rasa " + Races()[0].name + "\ntitul Великий\nmain_titul владыка казны\n"
+         "name_1 " +
+         name + "\nname_2 " + name + "\nname_3 " + name + "\nname_4 " + name + "\nname_5 " + name +
+         "\nname_6 " + name + "\n" + pass_line + "rasa " + Races()[0].name +
+         "\ntitul Великий\nmain_titul владыка казны\n"
          "gold 500\nserebro 20\narea 1\nroom 101\nsost normal\nlevel 7\nlevel_n 7\n"
-         "promt " + kDefaultPromt + "\nsex м\nclas W\ncolor 0\nreg 1\nadmin 5\ngo 0\n"
-         "desk\nБогатый и знатный.\n~\n" + extra;
+         "promt " +
+         kDefaultPromt +
+         "\nsex м\nclas W\ncolor 0\nreg 1\nadmin 5\ngo 0\n"
+         "desk\nБогатый и знатный.\n~\n" +
+         extra;
 }
 
 const char* const kOldPrompt = "<40/40hp 20/20mana 60/60mv>\r\n";
@@ -115,20 +119,22 @@ std::string Answer(Client& c, const std::string& line, const std::string& until)
 // `expected` (its last line), so that a different answer shows in full.
 std::string Reply(Client& c, const std::string& line, const std::string& expected) {
   size_t cut = expected.rfind("\r\n");
-  std::string needle = cut == std::string::npos || cut + 2 == expected.size() ? expected : expected.substr(cut + 2);
+  std::string needle =
+      cut == std::string::npos || cut + 2 == expected.size() ? expected : expected.substr(cut + 2);
   return Answer(c, line, needle);
 }
 
 // The reply to `line` is exactly `expected`.
-#define EXPECT_REPLY(c, line, expected, note)      \
-  do {                                             \
-    const std::string expected_ = (expected);      \
+#define EXPECT_REPLY(c, line, expected, note)                  \
+  do {                                                         \
+    const std::string expected_ = (expected);                  \
     EXPECT_EQ(Reply(c, line, expected_), expected_) << (note); \
   } while (0)
 
 // Each of `lines` stands as a whole line of the saved file.
 void ExpectLines(const std::string& file, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) EXPECT_NE(file.find("\n" + line + "\n"), std::string::npos) << line << "\n" << file;
+  for (const std::string& line : lines)
+    EXPECT_NE(file.find("\n" + line + "\n"), std::string::npos) << line << "\n" << file;
 }
 
 // At the name question: `name` is known, `typed` is refused as its password.
@@ -159,8 +165,9 @@ std::string RaceListText() {
   std::vector<RaceInfo> races = Races();
   for (size_t i = 0; i < races.size(); i++)
     out += "[" + races[i].name + "]" + ((i + 1) % 4 == 0 ? "\n\r\n" : "\t");
-  return out + "\r\n\r\nНаберите 'справка [название_раса]' для\r\nполучения подробной справки по расам.\r\n"
-               "Выберите расу: ";
+  return out +
+         "\r\n\r\nНаберите 'справка [название_раса]' для\r\nполучения подробной справки по расам.\r\n"
+         "Выберите расу: ";
 }
 
 // The start of the room view of the fixture's start room, without colours.
@@ -202,8 +209,10 @@ TEST(Login, WholeCreationDialogueWithEveryRefusal) {
   const std::string race_q = "Выберите расу: ";
   EXPECT_REPLY(c, "", race_q, "");
   EXPECT_REPLY(c, "справка", "Нет такой расы!\r\n" + race_q, "");
-  EXPECT_REPLY(c, "справка " + races[1].name, std::string("\r\n") + kRule + "\r\nРаса: " + races[1].name + "\r\n" + kRule + "\r\n" +
-                races[1].help + "\r\n" + kRule + "\r\n\r\n" + race_q, "");
+  EXPECT_REPLY(c, "справка " + races[1].name,
+               std::string("\r\n") + kRule + "\r\nРаса: " + races[1].name + "\r\n" + kRule +
+                   "\r\n" + races[1].help + "\r\n" + kRule + "\r\n\r\n" + race_q,
+               "");
   EXPECT_REPLY(c, "справка марсианин", "Нет такой расы!\r\n" + race_q, "");
   // Listed, but written with a capital: neither explained nor chosen.
   EXPECT_REPLY(c, "справка " + races[5].name, "Нет такой расы!\r\n" + race_q, "");
@@ -212,8 +221,7 @@ TEST(Login, WholeCreationDialogueWithEveryRefusal) {
   EXPECT_REPLY(c, races[1].name, kClassQuestion, "");
 
   const std::string no_class = std::string("Нет такого класса!\r\n") + kClassQuestion;
-  for (const char* bad : {"", "М", "С", "Т", "Н", "маг", "Mw"})
-    EXPECT_REPLY(c, bad, no_class, bad);
+  for (const char* bad : {"", "М", "С", "Т", "Н", "маг", "Mw"}) EXPECT_REPLY(c, bad, no_class, bad);
   EXPECT_REPLY(c, "m", "кинжал\r\nВыберите оружие: ", "");
   const std::string no_weapon = "Нет такого оружия!\r\nкинжал\r\nВыберите оружие: ";
   EXPECT_REPLY(c, "меч", no_weapon, "");
@@ -229,9 +237,12 @@ TEST(Login, WholeCreationDialogueWithEveryRefusal) {
   EXPECT_EQ(s.ReadFile("database/players/ivan"), "") << "nothing is saved before the end";
 
   std::string entry = Answer(c, "Ж", kNewPrompt);
-  EXPECT_EQ(entry.rfind(std::string("Регистрация успешно завершена!\r\nДля продожения нажмите <enter>\r\n"
-                                    "Нажмите <enter> еще раз\r\n") + kRoomStart, 0),
-            0u)
+  EXPECT_EQ(
+      entry.rfind(std::string("Регистрация успешно завершена!\r\nДля продожения нажмите <enter>\r\n"
+                              "Нажмите <enter> еще раз\r\n") +
+                      kRoomStart,
+                  0),
+      0u)
       << entry;
   EXPECT_NE(entry.find("    Деревянная скамья стоит у стены.\r\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find(std::string("\r\n\r\n") + kNewPrompt), std::string::npos) << entry;
@@ -240,11 +251,13 @@ TEST(Login, WholeCreationDialogueWithEveryRefusal) {
   EXPECT_EQ(c.ReadFor(150), "");
 
   // The others read the arrival of a new character, then their prompt.
-  EXPECT_EQ(watcher.ReadUntil(kOldPrompt), std::string("#Иван появился в этом мире.\r\n\r\n") + kOldPrompt);
+  EXPECT_EQ(watcher.ReadUntil(kOldPrompt),
+            std::string("#Иван появился в этом мире.\r\n\r\n") + kOldPrompt);
 
   std::string file = s.ReadFile("database/players/ivan");
-  ExpectLines(file, {"name_1 Иван", "name_6 Об иване", "rasa " + races[1].name, "clas M", "sex ж", "reg 1",
-                     "align 250" /* the race's good side */, std::string("promt ") + kDefaultPromt});
+  ExpectLines(
+      file, {"name_1 Иван", "name_6 Об иване", "rasa " + races[1].name, "clas M", "sex ж", "reg 1",
+             "align 250" /* the race's good side */, std::string("promt ") + kDefaultPromt});
   EXPECT_NE(file.find("\npass $y$"), std::string::npos);
   EXPECT_EQ(file.find("екрет"), std::string::npos);
   EXPECT_EQ(file.find("ЕКРЕТ"), std::string::npos);
@@ -269,7 +282,8 @@ TEST(Login, WarriorWeaponsAndColour) {
   NameAndPassword(c, "Воин", "меч");
   Answer(c, Races()[0].name, "]]: ");
   EXPECT_REPLY(c, "w", "меч, булава, копье, лук\r\nВыберите оружие: ", "");
-  EXPECT_REPLY(c, "кинжал", "Нет такого оружия!\r\nмеч, булава, копье, лук\r\nВыберите оружие: ", "");
+  EXPECT_REPLY(c, "кинжал",
+               "Нет такого оружия!\r\nмеч, булава, копье, лук\r\nВыберите оружие: ", "");
   Answer(c, "Меч", "]");
   Answer(c, "злой", ": ");
   std::string entry = Answer(c, "м", "mv\x1b");
@@ -299,7 +313,8 @@ TEST(Login, OlderClearPasswordLetsInAndIsHashedAtTheNextSave) {
   e2e::Login(watcher, "Нищий", "медяк", kOldPrompt);
   Client c(s.port);
   e2e::Login(c, "БОГАЧ", "ЗОЛОТО", kOldPrompt);
-  EXPECT_EQ(watcher.ReadUntil(kOldPrompt), std::string("# Богач появился в этом мире.\r\n\r\n") + kOldPrompt);
+  EXPECT_EQ(watcher.ReadUntil(kOldPrompt),
+            std::string("# Богач появился в этом мире.\r\n\r\n") + kOldPrompt);
   c.SendLine("конец");
   EXPECT_TRUE(c.WaitClosed());
   watcher.ReadUntil(kOldPrompt);
@@ -320,7 +335,8 @@ TEST(Login, RefusedNamesTouchNoFile) {
   Client c(s.port);
   e2e::ChooseCodepage(c);
   const std::string refusal = std::string("Нет такого персонажа!\r\n") + kNameQuestion;
-  for (const char* name : {"Незнакомец", "Ivan1", "../tayna", "..", "I.van", "ив ан", "Ёж", "/etc/passwd"})
+  for (const char* name :
+       {"Незнакомец", "Ivan1", "../tayna", "..", "I.van", "ив ан", "Ёж", "/etc/passwd"})
     EXPECT_REPLY(c, name, refusal, name);
   EXPECT_REPLY(c, "", kNameQuestion, "");
   EXPECT_EQ(PlayerFiles(s), before);
@@ -383,8 +399,10 @@ TEST(Login, SecondLoginEndsTheFirstConnection) {
   std::string got = Answer(second, "золото", kOldPrompt);
   EXPECT_EQ(got.rfind(kRoomStart, 0), 0u) << got;
   EXPECT_TRUE(first.WaitClosed());
-  EXPECT_EQ(watcher.ReadUntil(kOldPrompt), std::string("# Богач покидает этот мир.\r\n\r\n") + kOldPrompt);
-  EXPECT_EQ(watcher.ReadUntil(kOldPrompt), std::string("# Богач появился в этом мире.\r\n\r\n") + kOldPrompt);
+  EXPECT_EQ(watcher.ReadUntil(kOldPrompt),
+            std::string("# Богач покидает этот мир.\r\n\r\n") + kOldPrompt);
+  EXPECT_EQ(watcher.ReadUntil(kOldPrompt),
+            std::string("# Богач появился в этом мире.\r\n\r\n") + kOldPrompt);
   // The old connection's save has hashed the password.
   EXPECT_NE(s.ReadFile("database/players/" + Key("Богач")).find("\npass $y$"), std::string::npos);
 }
@@ -409,7 +427,10 @@ TEST(Login, TakenNamesAtCreation) {
   for (int i = 0; i < 16; i++) shcha16 += "щ";
   shcha17 += shcha16;
   EXPECT_REPLY(b, shcha17, "Некорректный ввод!\r\n" + again1, "");
-  EXPECT_REPLY(b, shcha16, "Ваше имя теперь: " + LittleLetterBigOne(shcha16) + "\r\nВведите имя(родительный падеж): ", "");
+  EXPECT_REPLY(
+      b, shcha16,
+      "Ваше имя теперь: " + LittleLetterBigOne(shcha16) + "\r\nВведите имя(родительный падеж): ",
+      "");
 }
 
 TEST(Login, CharacterInAUsedSlotStartsClean) {
@@ -432,7 +453,8 @@ TEST(Login, CharacterInAUsedSlotStartsClean) {
   Answer(c, "нейтральный", ": ");
   Answer(c, "м", kNewPrompt);
   std::string file = s.ReadFile("database/players/" + Key("Новичок"));
-  ExpectLines(file, {"gold 0", "serebro 0", "admin 0", "level 0", "titul ", "main_titul ", "align 0", "color 0"});
+  ExpectLines(file, {"gold 0", "serebro 0", "admin 0", "level 0", "titul ", "main_titul ",
+                     "align 0", "color 0"});
   EXPECT_EQ(file.find("Богат"), std::string::npos) << "no description of the earlier occupant";
 }
 

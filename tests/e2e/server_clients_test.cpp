@@ -1,5 +1,6 @@
 // The server's connections over real sockets: greeting, menu, input lines,
 // the 61st connection, floods, clients that never read or reset.
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,13 +9,10 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "e2e/support/client.h"
 #include "e2e/support/fixture_world.h"
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
-#include "e2e/support/fixture_world.h"
 #include "foundation/codepage.h"
 
 namespace {
@@ -37,7 +35,8 @@ TEST(ServerConnection, GreetingBytes) {
   std::size_t banner_end = got.find("\r\n");
   EXPECT_EQ(got.substr(banner_end),
             "\r\nVelmora\r\n1 - Unix(KOI8-R)(PuTTY)\r\n2 - DOS(telnet windows)\r\n"
-            "3 - Windows(JMC, Pelluxa)\r\n" + kMenu);
+            "3 - Windows(JMC, Pelluxa)\r\n" +
+                kMenu);
   EXPECT_EQ(c.ReadFor(150), "");  // the question waits for its answer
 }
 

@@ -1,5 +1,6 @@
 // Start-up, the reboot countdown, signals and shutdown of the real server.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,14 +8,11 @@
 #include <cstdio>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "e2e/support/client.h"
 #include "e2e/support/clock_ms.h"
 #include "e2e/support/fixture_world.h"
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
-#include "e2e/support/fixture_world.h"
 #include "foundation/text.h"
 
 namespace {
@@ -81,9 +79,11 @@ TEST(ServerLifecycle, RebootZeroRunsTheRestartCommandWithThePortClosed) {
   e2e::Files files = WorldWith("reboot", "0");
   files["server.ini"] = e2e::SetIniKey(files["server.ini"], "auto_start_server", "yes");
   Server srv(files, false);
-  const std::string probe = "bash -c '(exec 3<>/dev/tcp/127.0.0.1/" + std::to_string(srv.port) +
-                            ") 2>/dev/null && echo open > restart.out || echo closed > restart.out'";
-  srv.WriteFile("server.ini", e2e::SetIniKey(srv.ReadFile("server.ini"), "file_server_name", probe));
+  const std::string probe =
+      "bash -c '(exec 3<>/dev/tcp/127.0.0.1/" + std::to_string(srv.port) +
+      ") 2>/dev/null && echo open > restart.out || echo closed > restart.out'";
+  srv.WriteFile("server.ini",
+                e2e::SetIniKey(srv.ReadFile("server.ini"), "file_server_name", probe));
   EXPECT_EQ(RunToExit(srv), 0);
   EXPECT_EQ(srv.ReadFile("restart.out"), "closed\n");
   EXPECT_NE(srv.Log().find("Server loaded"), std::string::npos);

@@ -119,8 +119,9 @@ std::set<std::string> CheckWorld() {
         if (!RoomExists(ta, tr)) continue;
         const EXITS& back = RoomOrEmpty(ta, tr).exits;
         int opposite = (d == DIR_UP || d == DIR_DOWN) ? (d ^ 1) : (d + 2) % 4;
-        bool leads_back = ta == an ? back.exit[opposite] == rn
-                                   : back.exit_area[opposite] == an && back.exit_area_room[opposite] == rn;
+        bool leads_back =
+            ta == an ? back.exit[opposite] == rn
+                     : back.exit_area[opposite] == an && back.exit_area_room[opposite] == rn;
         EXPECT_TRUE(leads_back) << where << " dir " << d;
         if (e.door[d] == DOOR_LOCKED) {
           int key_area = e.key_area[d] ? e.key_area[d] : an;
@@ -136,7 +137,8 @@ std::set<std::string> CheckWorld() {
           int pa = o.portal.area ? o.portal.area : o.number_area;
           EXPECT_TRUE(RoomExists(pa, o.portal.room)) << where << " portal";
         }
-        if (o.type == "container" && o.container.door == DOOR_LOCKED) kinds.insert("locked container");
+        if (o.type == "container" && o.container.door == DOOR_LOCKED)
+          kinds.insert("locked container");
         for (int c = 0; c < o.container.size_inv; ++c) {
           EXPECT_NE(o.container.objs.at(c), 0) << where << " content";
         }
@@ -146,7 +148,8 @@ std::set<std::string> CheckWorld() {
         if (m.type == "shopper") {
           kinds.insert("shopper");
           for (int g = 0; g < m.torg_list.kol; ++g) {
-            EXPECT_NE(FindObjTemplateInArea(m.number_area, m.torg_list.number_obj.at(g)), nullptr) << m.name_1;
+            EXPECT_NE(FindObjTemplateInArea(m.number_area, m.torg_list.number_obj.at(g)), nullptr)
+                << m.name_1;
           }
         }
         kinds.insert(m.flags.find("ne_hodit, ") == std::string::npos ? "wanderer" : "stayer");
@@ -166,7 +169,8 @@ TEST_F(WorldLoad, FixtureWorldLoadsCleanly) {
   EXPECT_EQ(kol_races, 6);
   EXPECT_EQ(AreaOrEmpty(1).kol_rooms - 1 + AreaOrEmpty(2).kol_rooms - 1, 6);
   std::set<std::string> kinds = CheckWorld();
-  for (const char* kind : {"mebel_sit", "меч", "container", "portal", "sosud", "shopper", "stayer"}) {
+  for (const char* kind :
+       {"mebel_sit", "меч", "container", "portal", "sosud", "shopper", "stayer"}) {
     EXPECT_EQ(kinds.count(kind), 1u) << kind;
   }
   const ROOM& square = RoomOrEmpty(1, 101);

@@ -12,17 +12,17 @@ std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
 
 // One byte through glibc iconv; "" when iconv has no conversion for it.
 std::string Iconv(const char* to, const char* from, unsigned char byte) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return "";
-    char in[1] = {static_cast<char>(byte)};
-    char out[8];
-    char* pin = in;
-    char* pout = out;
-    size_t in_left = 1, out_left = sizeof out;
-    size_t rc = iconv(cd, &pin, &in_left, &pout, &out_left);
-    iconv_close(cd);
-    if (rc == static_cast<size_t>(-1)) return "";
-    return std::string(out, pout);
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "";
+  char in[1] = {static_cast<char>(byte)};
+  char out[8];
+  char* pin = in;
+  char* pout = out;
+  size_t in_left = 1, out_left = sizeof out;
+  size_t rc = iconv(cd, &pin, &in_left, &pout, &out_left);
+  iconv_close(cd);
+  if (rc == static_cast<size_t>(-1)) return "";
+  return std::string(out, pout);
 }
 
 // The 64 letters: KOI8-R bytes 0xC0..0xFF; Ё/ё are 0xB3/0xA3 and stay out.
@@ -31,79 +31,79 @@ bool WinLetter(int b) { return b >= 0xC0; }
 bool AltLetter(int b) { return (b >= 0x80 && b <= 0xAF) || (b >= 0xE0 && b <= 0xEF); }
 
 TEST(CodePages, LettersMatchIconvOtherBytesPass) {
-    for (int b = 0; b < 256; ++b) {
-        const std::string in = Byte(b);
-        if (KoiLetter(b)) {
-            EXPECT_EQ(KOITOWIN(in), Iconv("CP1251", "KOI8-R", b)) << "KOI8-R byte " << b;
-            EXPECT_EQ(KOITOALT(in), Iconv("CP866", "KOI8-R", b)) << "KOI8-R byte " << b;
-        } else {
-            EXPECT_EQ(KOITOWIN(in), in) << "byte " << b;
-            EXPECT_EQ(KOITOALT(in), in) << "byte " << b;
-        }
-        if (WinLetter(b))
-            EXPECT_EQ(WINTOKOI(in), Iconv("KOI8-R", "CP1251", b)) << "Windows byte " << b;
-        else
-            EXPECT_EQ(WINTOKOI(in), in) << "byte " << b;
-        if (AltLetter(b))
-            EXPECT_EQ(ALTTOKOI(in), Iconv("KOI8-R", "CP866", b)) << "CP866 byte " << b;
-        else
-            EXPECT_EQ(ALTTOKOI(in), in) << "byte " << b;
+  for (int b = 0; b < 256; ++b) {
+    const std::string in = Byte(b);
+    if (KoiLetter(b)) {
+      EXPECT_EQ(KOITOWIN(in), Iconv("CP1251", "KOI8-R", b)) << "KOI8-R byte " << b;
+      EXPECT_EQ(KOITOALT(in), Iconv("CP866", "KOI8-R", b)) << "KOI8-R byte " << b;
+    } else {
+      EXPECT_EQ(KOITOWIN(in), in) << "byte " << b;
+      EXPECT_EQ(KOITOALT(in), in) << "byte " << b;
     }
+    if (WinLetter(b))
+      EXPECT_EQ(WINTOKOI(in), Iconv("KOI8-R", "CP1251", b)) << "Windows byte " << b;
+    else
+      EXPECT_EQ(WINTOKOI(in), in) << "byte " << b;
+    if (AltLetter(b))
+      EXPECT_EQ(ALTTOKOI(in), Iconv("KOI8-R", "CP866", b)) << "CP866 byte " << b;
+    else
+      EXPECT_EQ(ALTTOKOI(in), in) << "byte " << b;
+  }
 }
 
 TEST(CodePages, RoundTripsOverAllBytes) {
-    std::string all;
-    for (int b = 0; b < 256; ++b) all += Byte(b);
-    EXPECT_EQ(WINTOKOI(KOITOWIN(all)), all);
-    EXPECT_EQ(KOITOWIN(WINTOKOI(all)), all);
-    // Bytes that are no letter pass unchanged, so a KOI8-R box-drawing byte
-    // standing where CP866 has a letter cannot come back; every other byte does.
-    for (int b = 0; b < 256; ++b) {
-        if (KoiLetter(b) || !AltLetter(b)) {
-            EXPECT_EQ(ALTTOKOI(KOITOALT(Byte(b))), Byte(b)) << b;
-        }
-        if (AltLetter(b) || !KoiLetter(b)) {
-            EXPECT_EQ(KOITOALT(ALTTOKOI(Byte(b))), Byte(b)) << b;
-        }
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += Byte(b);
+  EXPECT_EQ(WINTOKOI(KOITOWIN(all)), all);
+  EXPECT_EQ(KOITOWIN(WINTOKOI(all)), all);
+  // Bytes that are no letter pass unchanged, so a KOI8-R box-drawing byte
+  // standing where CP866 has a letter cannot come back; every other byte does.
+  for (int b = 0; b < 256; ++b) {
+    if (KoiLetter(b) || !AltLetter(b)) {
+      EXPECT_EQ(ALTTOKOI(KOITOALT(Byte(b))), Byte(b)) << b;
     }
+    if (AltLetter(b) || !KoiLetter(b)) {
+      EXPECT_EQ(KOITOALT(ALTTOKOI(Byte(b))), Byte(b)) << b;
+    }
+  }
 }
 
 TEST(CodePages, PrivetAndYo) {
-    const std::string privet = "Привет";
-    EXPECT_EQ(privet, "\xF0\xD2\xC9\xD7\xC5\xD4");
-    EXPECT_EQ(KOITOWIN(privet), "\xCF\xF0\xE8\xE2\xE5\xF2");
-    EXPECT_EQ(KOITOALT(privet), "\x8F\xE0\xA8\xA2\xA5\xE2");
-    EXPECT_EQ(WINTOKOI("\xCF\xF0\xE8\xE2\xE5\xF2"), privet);
-    EXPECT_EQ(ALTTOKOI("\x8F\xE0\xA8\xA2\xA5\xE2"), privet);
-    EXPECT_EQ(KOITOWIN("\xB3\xA3"), "\xB3\xA3");
-    EXPECT_EQ(KOITOALT("\xB3\xA3"), "\xB3\xA3");
-    EXPECT_EQ(WINTOKOI("\xA8\xB8"), "\xA8\xB8");
-    EXPECT_EQ(ALTTOKOI("\xF0\xF1"), "\xF0\xF1");
-    EXPECT_EQ(KOITOWIN("abc 123\r\n\x1b"), "abc 123\r\n\x1b");
+  const std::string privet = "Привет";
+  EXPECT_EQ(privet, "\xF0\xD2\xC9\xD7\xC5\xD4");
+  EXPECT_EQ(KOITOWIN(privet), "\xCF\xF0\xE8\xE2\xE5\xF2");
+  EXPECT_EQ(KOITOALT(privet), "\x8F\xE0\xA8\xA2\xA5\xE2");
+  EXPECT_EQ(WINTOKOI("\xCF\xF0\xE8\xE2\xE5\xF2"), privet);
+  EXPECT_EQ(ALTTOKOI("\x8F\xE0\xA8\xA2\xA5\xE2"), privet);
+  EXPECT_EQ(KOITOWIN("\xB3\xA3"), "\xB3\xA3");
+  EXPECT_EQ(KOITOALT("\xB3\xA3"), "\xB3\xA3");
+  EXPECT_EQ(WINTOKOI("\xA8\xB8"), "\xA8\xB8");
+  EXPECT_EQ(ALTTOKOI("\xF0\xF1"), "\xF0\xF1");
+  EXPECT_EQ(KOITOWIN("abc 123\r\n\x1b"), "abc 123\r\n\x1b");
 }
 
 // The colour passes exactly as they are described: in each pass the first
 // occurrence of each code, in table order, is replaced; passes repeat until
 // one replaces nothing.
 std::string ReferenceColor(std::string text, bool strip) {
-    static const char letters[] = "RrYyGgBbWwCDMmc";
-    static const char* const seqs[] = {
-        "\x1b[1;31;40m", "\x1b[0;31;40m", "\x1b[1;33;40m", "\x1b[0;33;40m", "\x1b[1;32;40m",
-        "\x1b[0;32;40m", "\x1b[1;34;40m", "\x1b[0;34;40m", "\x1b[1;37;40m", "\x1b[0;37;40m",
-        "\x1b[1;36;40m", "\x1b[1;30;40m", "\x1b[1;35;40m", "\x1b[0;35;40m", "\x1b[0;36;40m",
-    };
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (int i = 0; i < 15; ++i) {
-            const std::string code = std::string("{") + letters[i];
-            size_t pos = text.find(code);
-            if (pos == std::string::npos) continue;
-            text.replace(pos, 2, strip ? std::string() : std::string("\x1b[0;37;40m") + seqs[i]);
-            changed = true;
-        }
+  static const char letters[] = "RrYyGgBbWwCDMmc";
+  static const char* const seqs[] = {
+      "\x1b[1;31;40m", "\x1b[0;31;40m", "\x1b[1;33;40m", "\x1b[0;33;40m", "\x1b[1;32;40m",
+      "\x1b[0;32;40m", "\x1b[1;34;40m", "\x1b[0;34;40m", "\x1b[1;37;40m", "\x1b[0;37;40m",
+      "\x1b[1;36;40m", "\x1b[1;30;40m", "\x1b[1;35;40m", "\x1b[0;35;40m", "\x1b[0;36;40m",
+  };
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (int i = 0; i < 15; ++i) {
+      const std::string code = std::string("{") + letters[i];
+      size_t pos = text.find(code);
+      if (pos == std::string::npos) continue;
+      text.replace(pos, 2, strip ? std::string() : std::string("\x1b[0;37;40m") + seqs[i]);
+      changed = true;
     }
-    return text;
+  }
+  return text;
 }
 
 const std::string RESET = "\x1b[0;37;40m";
@@ -111,32 +111,32 @@ const std::string RED = RESET + "\x1b[1;31;40m";
 const std::string WHITE = RESET + "\x1b[0;37;40m";
 
 TEST(Colors, Examples) {
-    EXPECT_EQ(DoColor("{Rаб{w"), RED + "аб" + WHITE);
-    EXPECT_EQ(DoParam("{Rаб{w"), "аб");
-    EXPECT_EQ(DoParam("{{RR"), "");
-    EXPECT_EQ(DoColor("{{RR"), "{" + RED + "R");
-    EXPECT_EQ(DoColor("{D"), RESET + "\x1b[1;30;40m");
-    EXPECT_EQ(RED.size(), 20u);
-    const std::string unchanged[] = {"{", "x{", "{{", "{1", "{x", "{d", "{z", "", "{ R"};
-    for (const std::string& t : unchanged) {
-        EXPECT_EQ(DoColor(t), t);
-        EXPECT_EQ(DoParam(t), t);
-    }
-    EXPECT_EQ(DoParam("{{{RRR"), "");
-    EXPECT_EQ(DoParam("{{{RR"), "{");
-    EXPECT_EQ(DoParam("{{wW{c"), "");
+  EXPECT_EQ(DoColor("{Rаб{w"), RED + "аб" + WHITE);
+  EXPECT_EQ(DoParam("{Rаб{w"), "аб");
+  EXPECT_EQ(DoParam("{{RR"), "");
+  EXPECT_EQ(DoColor("{{RR"), "{" + RED + "R");
+  EXPECT_EQ(DoColor("{D"), RESET + "\x1b[1;30;40m");
+  EXPECT_EQ(RED.size(), 20u);
+  const std::string unchanged[] = {"{", "x{", "{{", "{1", "{x", "{d", "{z", "", "{ R"};
+  for (const std::string& t : unchanged) {
+    EXPECT_EQ(DoColor(t), t);
+    EXPECT_EQ(DoParam(t), t);
+  }
+  EXPECT_EQ(DoParam("{{{RRR"), "");
+  EXPECT_EQ(DoParam("{{{RR"), "{");
+  EXPECT_EQ(DoParam("{{wW{c"), "");
 }
 
 TEST(Colors, MatchRepeatedPassesOnRandomTexts) {
-    std::srand(12345);
-    const char alphabet[] = "{{{{RrYwDcMxy1 ";
-    for (int n = 0; n < 3000; ++n) {
-        std::string text;
-        const int len = std::rand() % 16;
-        for (int i = 0; i < len; ++i) text += alphabet[std::rand() % (sizeof alphabet - 1)];
-        EXPECT_EQ(DoColor(text), ReferenceColor(text, false)) << text;
-        EXPECT_EQ(DoParam(text), ReferenceColor(text, true)) << text;
-    }
+  std::srand(12345);
+  const char alphabet[] = "{{{{RrYwDcMxy1 ";
+  for (int n = 0; n < 3000; ++n) {
+    std::string text;
+    const int len = std::rand() % 16;
+    for (int i = 0; i < len; ++i) text += alphabet[std::rand() % (sizeof alphabet - 1)];
+    EXPECT_EQ(DoColor(text), ReferenceColor(text, false)) << text;
+    EXPECT_EQ(DoParam(text), ReferenceColor(text, true)) << text;
+  }
 }
 
 }  // namespace

@@ -8,70 +8,71 @@
 namespace {
 
 std::map<int, int> Make(std::initializer_list<int> values, int& count) {
-    std::map<int, int> list;
-    count = 0;
-    for (int v : values) ListAppend(list, count, v);
-    return list;
+  std::map<int, int> list;
+  count = 0;
+  for (int v : values) ListAppend(list, count, v);
+  return list;
 }
 
 TEST(Lists, RemoveMiddleThenAppend) {
-    int count;
-    auto list = Make({4, 8, 9}, count);
-    EXPECT_TRUE(ListRemove(list, count, 1));
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(list[0], 4);
-    EXPECT_EQ(list[1], 9);
-    EXPECT_EQ(list.size(), 3u); // the old last entry stays, hidden
-    ListAppend(list, count, 5);
-    EXPECT_EQ(count, 3);
-    EXPECT_EQ(list[2], 5);
+  int count;
+  auto list = Make({4, 8, 9}, count);
+  EXPECT_TRUE(ListRemove(list, count, 1));
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(list[0], 4);
+  EXPECT_EQ(list[1], 9);
+  EXPECT_EQ(list.size(), 3u);  // the old last entry stays, hidden
+  ListAppend(list, count, 5);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(list[2], 5);
 }
 
 TEST(Lists, RemoveAtTheEdges) {
-    struct Case {
-        int index;
-        bool removed;
-        int count;
-        int first;
-        int second;
-    };
-    const Case cases[] = {
-        {0, true, 2, 8, 9}, {2, true, 2, 4, 8}, {-1, false, 3, 4, 8}, {3, false, 3, 4, 8}, {100, false, 3, 4, 8},
-    };
-    for (const Case& c : cases) {
-        int count;
-        auto list = Make({4, 8, 9}, count);
-        EXPECT_EQ(ListRemove(list, count, c.index), c.removed) << c.index;
-        EXPECT_EQ(count, c.count) << c.index;
-        EXPECT_EQ(ListGet(list, count, 0), c.first) << c.index;
-        EXPECT_EQ(ListGet(list, count, 1), c.second) << c.index;
-    }
-    int count = 0;
-    std::map<int, int> empty;
-    EXPECT_FALSE(ListRemove(empty, count, 0));
-    EXPECT_EQ(count, 0); // never negative
+  struct Case {
+    int index;
+    bool removed;
+    int count;
+    int first;
+    int second;
+  };
+  const Case cases[] = {
+      {0, true, 2, 8, 9},  {2, true, 2, 4, 8},    {-1, false, 3, 4, 8},
+      {3, false, 3, 4, 8}, {100, false, 3, 4, 8},
+  };
+  for (const Case& c : cases) {
+    int count;
+    auto list = Make({4, 8, 9}, count);
+    EXPECT_EQ(ListRemove(list, count, c.index), c.removed) << c.index;
+    EXPECT_EQ(count, c.count) << c.index;
+    EXPECT_EQ(ListGet(list, count, 0), c.first) << c.index;
+    EXPECT_EQ(ListGet(list, count, 1), c.second) << c.index;
+  }
+  int count = 0;
+  std::map<int, int> empty;
+  EXPECT_FALSE(ListRemove(empty, count, 0));
+  EXPECT_EQ(count, 0);  // never negative
 }
 
 TEST(Lists, GetAndFindIgnoreStaleEntries) {
-    int count;
-    auto list = Make({4, 8, 9}, count);
-    ListRemove(list, count, 2);
-    EXPECT_EQ(ListGet(list, count, 2), 0);
-    EXPECT_EQ(ListGet(list, count, -1), 0);
-    EXPECT_EQ(ListIndexOf(list, count, 9), -1);
-    EXPECT_EQ(ListIndexOf(list, count, 8), 1);
-    const size_t before = list.size();
-    ListGet(list, 10, 7); // never inserts
-    EXPECT_EQ(list.size(), before);
+  int count;
+  auto list = Make({4, 8, 9}, count);
+  ListRemove(list, count, 2);
+  EXPECT_EQ(ListGet(list, count, 2), 0);
+  EXPECT_EQ(ListGet(list, count, -1), 0);
+  EXPECT_EQ(ListIndexOf(list, count, 9), -1);
+  EXPECT_EQ(ListIndexOf(list, count, 8), 1);
+  const size_t before = list.size();
+  ListGet(list, 10, 7);  // never inserts
+  EXPECT_EQ(list.size(), before);
 }
 
 TEST(Lists, CopyUpToCount) {
-    std::map<int, std::string> src = {{0, "a"}, {1, "b"}, {2, "stale"}};
-    std::map<int, std::string> dest = {{0, "x"}, {1, "y"}, {2, "z"}, {3, "w"}};
-    ListCopy(dest, src, 2);
-    EXPECT_EQ(dest[0], "a");
-    EXPECT_EQ(dest[1], "b");
-    EXPECT_EQ(dest[2], "z");
+  std::map<int, std::string> src = {{0, "a"}, {1, "b"}, {2, "stale"}};
+  std::map<int, std::string> dest = {{0, "x"}, {1, "y"}, {2, "z"}, {3, "w"}};
+  ListCopy(dest, src, 2);
+  EXPECT_EQ(dest[0], "a");
+  EXPECT_EQ(dest[1], "b");
+  EXPECT_EQ(dest[2], "z");
 }
 
 }  // namespace

@@ -1,212 +1,211 @@
-#include "mechanics/calendar.h"
-
 #include <climits>
 
+#include "mechanics/calendar.h"
 #include "tables_world_fixture.h"
 
 namespace {
 
 using tables_test::WorldTest;
 
-TIME_AREA At(int hour, int day, int mon, int year, int day_week = 1, int week = 1,
-             int year100 = 1, int year1000 = 1) {
-    TIME_AREA t;
-    t.hour = hour;
-    t.day = day;
-    t.mon = mon;
-    t.year = year;
-    t.day_week = day_week;
-    t.week = week;
-    t.year100 = year100;
-    t.year1000 = year1000;
-    return t;
+TIME_AREA At(int hour, int day, int mon, int year, int day_week = 1, int week = 1, int year100 = 1,
+             int year1000 = 1) {
+  TIME_AREA t;
+  t.hour = hour;
+  t.day = day;
+  t.mon = mon;
+  t.year = year;
+  t.day_week = day_week;
+  t.week = week;
+  t.year100 = year100;
+  t.year1000 = year1000;
+  return t;
 }
 
 void ExpectSame(const TIME_AREA& a, const TIME_AREA& b) {
-    EXPECT_EQ(a.hour, b.hour);
-    EXPECT_EQ(a.day, b.day);
-    EXPECT_EQ(a.day_week, b.day_week);
-    EXPECT_EQ(a.week, b.week);
-    EXPECT_EQ(a.mon, b.mon);
-    EXPECT_EQ(a.year, b.year);
-    EXPECT_EQ(a.year100, b.year100);
-    EXPECT_EQ(a.year1000, b.year1000);
+  EXPECT_EQ(a.hour, b.hour);
+  EXPECT_EQ(a.day, b.day);
+  EXPECT_EQ(a.day_week, b.day_week);
+  EXPECT_EQ(a.week, b.week);
+  EXPECT_EQ(a.mon, b.mon);
+  EXPECT_EQ(a.year, b.year);
+  EXPECT_EQ(a.year100, b.year100);
+  EXPECT_EQ(a.year1000, b.year1000);
 }
 
 // The reference: one-hour steps, keeping the text of the last day change.
 std::string StepByStep(TIME_AREA& t, int hours) {
-    std::string text;
-    const int step = hours > 0 ? 1 : -1;
-    for (int i = 0; i != hours; i += step) {
-        std::string s = CalculationTime(t, step);
-        if (!s.empty()) text = s;
-    }
-    return text;
+  std::string text;
+  const int step = hours > 0 ? 1 : -1;
+  for (int i = 0; i != hours; i += step) {
+    std::string s = CalculationTime(t, step);
+    if (!s.empty()) text = s;
+  }
+  return text;
 }
 
 TEST(TestTrueDay, MonthLengths) {
-    EXPECT_TRUE(TestTrueDay(31, 1, 1));
-    EXPECT_FALSE(TestTrueDay(32, 1, 1));
-    EXPECT_TRUE(TestTrueDay(30, 4, 1));
-    EXPECT_FALSE(TestTrueDay(31, 4, 1));
-    EXPECT_TRUE(TestTrueDay(29, 2, 8));
-    EXPECT_FALSE(TestTrueDay(29, 2, 9));
-    EXPECT_FALSE(TestTrueDay(29, 2, 100 + 1));
-    EXPECT_TRUE(TestTrueDay(29, 2, 100));  // no century rule
-    EXPECT_TRUE(TestTrueDay(30, 13, 1));
-    EXPECT_FALSE(TestTrueDay(31, 0, 1));
-    EXPECT_TRUE(TestTrueDay(-3, 1, 1));  // no lower bound
+  EXPECT_TRUE(TestTrueDay(31, 1, 1));
+  EXPECT_FALSE(TestTrueDay(32, 1, 1));
+  EXPECT_TRUE(TestTrueDay(30, 4, 1));
+  EXPECT_FALSE(TestTrueDay(31, 4, 1));
+  EXPECT_TRUE(TestTrueDay(29, 2, 8));
+  EXPECT_FALSE(TestTrueDay(29, 2, 9));
+  EXPECT_FALSE(TestTrueDay(29, 2, 100 + 1));
+  EXPECT_TRUE(TestTrueDay(29, 2, 100));  // no century rule
+  EXPECT_TRUE(TestTrueDay(30, 13, 1));
+  EXPECT_FALSE(TestTrueDay(31, 0, 1));
+  EXPECT_TRUE(TestTrueDay(-3, 1, 1));  // no lower bound
 }
 
 TEST(CalculationTime, MillenniumRollOver) {
-    TIME_AREA t = At(23, 31, 12, 99, 3, 10, 9, 4);
-    EXPECT_EQ(CalculationTime(t, 1), "day, mon, year, year100, year1000");
-    ExpectSame(t, At(0, 1, 1, 100, 4, 10, 10, 5));
-    EXPECT_EQ(CalculationTime(t, -1), "day, mon, year, year100, year1000");
-    ExpectSame(t, At(23, 31, 12, 99, 3, 10, 9, 4));
+  TIME_AREA t = At(23, 31, 12, 99, 3, 10, 9, 4);
+  EXPECT_EQ(CalculationTime(t, 1), "day, mon, year, year100, year1000");
+  ExpectSame(t, At(0, 1, 1, 100, 4, 10, 10, 5));
+  EXPECT_EQ(CalculationTime(t, -1), "day, mon, year, year100, year1000");
+  ExpectSame(t, At(23, 31, 12, 99, 3, 10, 9, 4));
 }
 
 TEST(CalculationTime, LeapDay) {
-    TIME_AREA t = At(23, 28, 2, 8);
-    EXPECT_EQ(CalculationTime(t, 1), "day");
-    EXPECT_EQ(t.day, 29);
-    t = At(23, 28, 2, 9);
-    EXPECT_EQ(CalculationTime(t, 1), "day, mon");
-    EXPECT_EQ(t.day, 1);
-    EXPECT_EQ(t.mon, 3);
-    t = At(0, 1, 3, 8);
-    EXPECT_EQ(CalculationTime(t, -1), "day, mon");
-    ExpectSame(t, At(23, 29, 2, 8, 7, 0));
-    t = At(0, 1, 3, 9);
-    CalculationTime(t, -1);
-    EXPECT_EQ(t.day, 28);
+  TIME_AREA t = At(23, 28, 2, 8);
+  EXPECT_EQ(CalculationTime(t, 1), "day");
+  EXPECT_EQ(t.day, 29);
+  t = At(23, 28, 2, 9);
+  EXPECT_EQ(CalculationTime(t, 1), "day, mon");
+  EXPECT_EQ(t.day, 1);
+  EXPECT_EQ(t.mon, 3);
+  t = At(0, 1, 3, 8);
+  EXPECT_EQ(CalculationTime(t, -1), "day, mon");
+  ExpectSame(t, At(23, 29, 2, 8, 7, 0));
+  t = At(0, 1, 3, 9);
+  CalculationTime(t, -1);
+  EXPECT_EQ(t.day, 28);
 }
 
 TEST(CalculationTime, BackIntoLastYear) {
-    TIME_AREA t = At(0, 1, 1, 5, 1, 20);
-    EXPECT_EQ(CalculationTime(t, -1), "day, mon, year");
-    ExpectSame(t, At(23, 31, 12, 4, 7, 19));
+  TIME_AREA t = At(0, 1, 1, 5, 1, 20);
+  EXPECT_EQ(CalculationTime(t, -1), "day, mon, year");
+  ExpectSame(t, At(23, 31, 12, 4, 7, 19));
 }
 
 TEST(CalculationTime, NoDayChangeGivesEmptyText) {
-    TIME_AREA t = At(5, 10, 6, 3);
-    EXPECT_EQ(CalculationTime(t, 0), "");
-    EXPECT_EQ(CalculationTime(t, 18), "");
-    EXPECT_EQ(t.hour, 23);
-    EXPECT_EQ(CalculationTime(t, -23), "");
+  TIME_AREA t = At(5, 10, 6, 3);
+  EXPECT_EQ(CalculationTime(t, 0), "");
+  EXPECT_EQ(CalculationTime(t, 18), "");
+  EXPECT_EQ(t.hour, 23);
+  EXPECT_EQ(CalculationTime(t, -23), "");
 }
 
 TEST(CalculationTime, TextOfTheLastDayChangeOnly) {
-    TIME_AREA t = At(12, 31, 1, 3);  // passes 1 February, ends on the 2nd
-    EXPECT_EQ(CalculationTime(t, 48), "day");
-    t = At(12, 30, 1, 3);
-    EXPECT_EQ(CalculationTime(t, 36), "day, mon");
+  TIME_AREA t = At(12, 31, 1, 3);  // passes 1 February, ends on the 2nd
+  EXPECT_EQ(CalculationTime(t, 48), "day");
+  t = At(12, 30, 1, 3);
+  EXPECT_EQ(CalculationTime(t, 36), "day, mon");
 }
 
 TEST(CalculationTime, LargeShiftEqualsHourByHourSteps) {
-    const TIME_AREA starts[] = {At(0, 1, 1, 1), At(23, 31, 12, 99, 7, 5, 9, 1),
-                                At(17, 29, 2, 4, 3, 2, 1, 1), At(6, 15, 7, 1999, 5, 9, 19, 2)};
-    const int shifts[] = {1,  23,  24,  25,   47,    48,    1000,      8784 * 3 + 17,
-                          -1, -24, -25, -100, -8785, -35065, MAX_HOUR_PLUS, -MAX_HOUR_PLUS};
-    for (const TIME_AREA& start : starts) {
-        for (int shift : shifts) {
-            TIME_AREA fast = start, slow = start;
-            const std::string fast_text = CalculationTime(fast, shift);
-            const std::string slow_text = StepByStep(slow, shift);
-            SCOPED_TRACE(shift);
-            EXPECT_EQ(fast_text, slow_text);
-            ExpectSame(fast, slow);
-            // Forward and back are exact inverses.
-            CalculationTime(fast, -shift);
-            ExpectSame(fast, start);
-        }
+  const TIME_AREA starts[] = {At(0, 1, 1, 1), At(23, 31, 12, 99, 7, 5, 9, 1),
+                              At(17, 29, 2, 4, 3, 2, 1, 1), At(6, 15, 7, 1999, 5, 9, 19, 2)};
+  const int shifts[] = {1,  23,  24,  25,   47,    48,     1000,          8784 * 3 + 17,
+                        -1, -24, -25, -100, -8785, -35065, MAX_HOUR_PLUS, -MAX_HOUR_PLUS};
+  for (const TIME_AREA& start : starts) {
+    for (int shift : shifts) {
+      TIME_AREA fast = start, slow = start;
+      const std::string fast_text = CalculationTime(fast, shift);
+      const std::string slow_text = StepByStep(slow, shift);
+      SCOPED_TRACE(shift);
+      EXPECT_EQ(fast_text, slow_text);
+      ExpectSame(fast, slow);
+      // Forward and back are exact inverses.
+      CalculationTime(fast, -shift);
+      ExpectSame(fast, start);
     }
+  }
 }
 
 TEST(CalculationTime, HourOutOfRangeStillEqualsHourByHourSteps) {
-    // A damaged saved calendar may hold any hour.
-    const int hours[] = {24, 30, -1, -5, INT_MAX, INT_MIN};
-    const int shifts[] = {1, 24, 48, 100, -1, -24, -48, -100};
-    for (int hour : hours) {
-        for (int shift : shifts) {
-            TIME_AREA fast = At(hour, 30, 12, 7, 7), slow = fast;
-            const std::string fast_text = CalculationTime(fast, shift);
-            const std::string slow_text = StepByStep(slow, shift);
-            SCOPED_TRACE(std::to_string(hour) + " " + std::to_string(shift));
-            EXPECT_EQ(fast_text, slow_text);
-            ExpectSame(fast, slow);
-        }
+  // A damaged saved calendar may hold any hour.
+  const int hours[] = {24, 30, -1, -5, INT_MAX, INT_MIN};
+  const int shifts[] = {1, 24, 48, 100, -1, -24, -48, -100};
+  for (int hour : hours) {
+    for (int shift : shifts) {
+      TIME_AREA fast = At(hour, 30, 12, 7, 7), slow = fast;
+      const std::string fast_text = CalculationTime(fast, shift);
+      const std::string slow_text = StepByStep(slow, shift);
+      SCOPED_TRACE(std::to_string(hour) + " " + std::to_string(shift));
+      EXPECT_EQ(fast_text, slow_text);
+      ExpectSame(fast, slow);
     }
-    TIME_AREA t = At(INT_MAX, 1, 1, 1);
-    EXPECT_EQ(CalculationTime(t, 1), "day");
-    EXPECT_EQ(t.hour, 0);
-    t = At(INT_MIN, 2, 1, 1);
-    EXPECT_EQ(CalculationTime(t, -1), "day");
-    EXPECT_EQ(t.hour, 23);
-    EXPECT_EQ(t.day, 1);
+  }
+  TIME_AREA t = At(INT_MAX, 1, 1, 1);
+  EXPECT_EQ(CalculationTime(t, 1), "day");
+  EXPECT_EQ(t.hour, 0);
+  t = At(INT_MIN, 2, 1, 1);
+  EXPECT_EQ(CalculationTime(t, -1), "day");
+  EXPECT_EQ(t.hour, 23);
+  EXPECT_EQ(t.day, 1);
 }
 
 TEST(CalculationTime, CountersNeverOverflow) {
-    TIME_AREA t = At(23, 31, 12, INT_MAX, 7, INT_MAX, INT_MAX, INT_MAX);
-    CalculationTime(t, 1);
-    EXPECT_EQ(t.year, INT_MAX);
-    EXPECT_EQ(t.week, INT_MAX);
-    TIME_AREA u = At(0, 1, 1, INT_MIN, 1, INT_MIN, INT_MIN, INT_MIN);
-    CalculationTime(u, -1);
-    EXPECT_EQ(u.year, INT_MIN);
+  TIME_AREA t = At(23, 31, 12, INT_MAX, 7, INT_MAX, INT_MAX, INT_MAX);
+  CalculationTime(t, 1);
+  EXPECT_EQ(t.year, INT_MAX);
+  EXPECT_EQ(t.week, INT_MAX);
+  TIME_AREA u = At(0, 1, 1, INT_MIN, 1, INT_MIN, INT_MIN, INT_MIN);
+  CalculationTime(u, -1);
+  EXPECT_EQ(u.year, INT_MIN);
 }
 
 class InitWorldTest : public WorldTest {
  protected:
-    AREA& AddArea(int number, int hour_plus) {
-        AREA& a = areas[number];
-        a.number = number;
-        a.hour_plus = hour_plus;
-        number_areas[ar++] = number;
-        return a;
-    }
+  AREA& AddArea(int number, int hour_plus) {
+    AREA& a = areas[number];
+    a.number = number;
+    a.hour_plus = hour_plus;
+    number_areas[ar++] = number;
+    return a;
+  }
 };
 
 TEST_F(InitWorldTest, ClocksFollowTheWorldCalendar) {
-    time_area_null = At(3, 1, 1, 10, 2, 5);
-    world.sec_count = 42;
-    AREA& behind = AddArea(4, -5);
-    AREA& same = AddArea(7, 0);
-    AREA& ahead = AddArea(2, 30);
-    InitWorld();
-    ExpectSame(behind.time_area, At(22, 31, 12, 9, 1, 5));
-    ExpectSame(same.time_area, time_area_null);
-    ExpectSame(ahead.time_area, At(9, 2, 1, 10, 3, 5));
-    EXPECT_EQ(behind.repop_timer, REPOP_HOURS);
-    EXPECT_EQ(same.repop_timer, 15);
-    EXPECT_EQ(ahead.repop_timer, 15);
-    EXPECT_EQ(world.sec_count, 0);
+  time_area_null = At(3, 1, 1, 10, 2, 5);
+  world.sec_count = 42;
+  AREA& behind = AddArea(4, -5);
+  AREA& same = AddArea(7, 0);
+  AREA& ahead = AddArea(2, 30);
+  InitWorld();
+  ExpectSame(behind.time_area, At(22, 31, 12, 9, 1, 5));
+  ExpectSame(same.time_area, time_area_null);
+  ExpectSame(ahead.time_area, At(9, 2, 1, 10, 3, 5));
+  EXPECT_EQ(behind.repop_timer, REPOP_HOURS);
+  EXPECT_EQ(same.repop_timer, 15);
+  EXPECT_EQ(ahead.repop_timer, 15);
+  EXPECT_EQ(world.sec_count, 0);
 }
 
 TEST_F(InitWorldTest, HourPlusBeyondTenYearsIsCappedAndLogged) {
-    AREA& far_ahead = AddArea(1, INT_MAX);
-    AREA& far_behind = AddArea(2, -MAX_HOUR_PLUS - 1);
-    AREA& edge = AddArea(3, MAX_HOUR_PLUS);
-    InitWorld();
-    TIME_AREA expected;
-    CalculationTime(expected, MAX_HOUR_PLUS);
-    ExpectSame(far_ahead.time_area, expected);
-    ExpectSame(edge.time_area, expected);
-    TIME_AREA back;
-    CalculationTime(back, -MAX_HOUR_PLUS);
-    ExpectSame(far_behind.time_area, back);
-    const std::string log = Log();
-    EXPECT_NE(log.find("Area 1: hour_plus 2147483647"), std::string::npos);
-    EXPECT_NE(log.find("Area 2: hour_plus"), std::string::npos);
-    EXPECT_EQ(log.find("Area 3:"), std::string::npos);
+  AREA& far_ahead = AddArea(1, INT_MAX);
+  AREA& far_behind = AddArea(2, -MAX_HOUR_PLUS - 1);
+  AREA& edge = AddArea(3, MAX_HOUR_PLUS);
+  InitWorld();
+  TIME_AREA expected;
+  CalculationTime(expected, MAX_HOUR_PLUS);
+  ExpectSame(far_ahead.time_area, expected);
+  ExpectSame(edge.time_area, expected);
+  TIME_AREA back;
+  CalculationTime(back, -MAX_HOUR_PLUS);
+  ExpectSame(far_behind.time_area, back);
+  const std::string log = Log();
+  EXPECT_NE(log.find("Area 1: hour_plus 2147483647"), std::string::npos);
+  EXPECT_NE(log.find("Area 2: hour_plus"), std::string::npos);
+  EXPECT_EQ(log.find("Area 3:"), std::string::npos);
 }
 
 TEST_F(InitWorldTest, SkipsAnIndexWithoutArea) {
-    AddArea(5, 0);
-    ++ar;  // an area file that did not load leaves its index empty
-    InitWorld();
-    EXPECT_EQ(areas[5].repop_timer, 15);
-    EXPECT_EQ(areas.count(0), 0u);
+  AddArea(5, 0);
+  ++ar;  // an area file that did not load leaves its index empty
+  InitWorld();
+  EXPECT_EQ(areas[5].repop_timer, 15);
+  EXPECT_EQ(areas.count(0), 0u);
 }
 
 }  // namespace

@@ -10,123 +10,123 @@ constexpr int BENCH = 301;
 constexpr int SOFA = 302;
 
 class Positions : public ::testing::Test {
-protected:
-    void SetUp() override {
-        MakeFurniture(BENCH, 2);
-        MakeFurniture(SOFA, 1);
-        for (int s = 0; s < 3; ++s) {
-            players[s] = Player();  // socket 0: what they are told goes nowhere
-            players[s].area = 1;
-            players[s].room = 1;
-        }
+ protected:
+  void SetUp() override {
+    MakeFurniture(BENCH, 2);
+    MakeFurniture(SOFA, 1);
+    for (int s = 0; s < 3; ++s) {
+      players[s] = Player();  // socket 0: what they are told goes nowhere
+      players[s].area = 1;
+      players[s].room = 1;
     }
-    void TearDown() override {
-        for (int s = 0; s < 3; ++s) players[s] = Player();
-    }
-    static void MakeFurniture(int uid, int places) {
-        OBJ& o = objs[uid];
-        o = OBJ();
-        o.uid = uid;
-        o.type = "mebel_sit";
-        o.name_1 = "Скамья";
-        o.name_4 = "скамью";
-        o.kol_mest = places;
-        o.kol_mest_n = places;
-    }
-    static const OBJ& Obj(int uid) { return objs[uid]; }
+  }
+  void TearDown() override {
+    for (int s = 0; s < 3; ++s) players[s] = Player();
+  }
+  static void MakeFurniture(int uid, int places) {
+    OBJ& o = objs[uid];
+    o = OBJ();
+    o.uid = uid;
+    o.type = "mebel_sit";
+    o.name_1 = "Скамья";
+    o.name_4 = "скамью";
+    o.kol_mest = places;
+    o.kol_mest_n = places;
+  }
+  static const OBJ& Obj(int uid) { return objs[uid]; }
 };
 
 TEST_F(Positions, TwoPlacesTakenAndGivenBack) {
-    SitPlayer(0, BENCH);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
-    SitPlayer(1, BENCH);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 0);
-    EXPECT_TRUE(Obj(BENCH).sit);
+  SitPlayer(0, BENCH);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
+  SitPlayer(1, BENCH);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 0);
+  EXPECT_TRUE(Obj(BENCH).sit);
 
-    SitPlayer(2, BENCH);  // no place left: nothing changes
-    EXPECT_EQ(players[2].sost, "normal");
-    SleepPlayer(2, BENCH);
-    EXPECT_EQ(players[2].sost, "normal");
-    EXPECT_EQ(players[2].where_sit, 0);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 0);
+  SitPlayer(2, BENCH);  // no place left: nothing changes
+  EXPECT_EQ(players[2].sost, "normal");
+  SleepPlayer(2, BENCH);
+  EXPECT_EQ(players[2].sost, "normal");
+  EXPECT_EQ(players[2].where_sit, 0);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 0);
 
-    StandPlayer(0);
-    EXPECT_EQ(players[0].sost, "normal");
-    EXPECT_EQ(players[0].where_sit, 0);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
-    EXPECT_TRUE(Obj(BENCH).sit);
-    StandPlayer(1);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
-    EXPECT_FALSE(Obj(BENCH).sit);
+  StandPlayer(0);
+  EXPECT_EQ(players[0].sost, "normal");
+  EXPECT_EQ(players[0].where_sit, 0);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
+  EXPECT_TRUE(Obj(BENCH).sit);
+  StandPlayer(1);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
+  EXPECT_FALSE(Obj(BENCH).sit);
 }
 
 TEST_F(Positions, OnTheFloor) {
-    SitPlayer(0, 0);
-    EXPECT_EQ(players[0].sost, "sit");
-    SleepPlayer(0, 0);
-    EXPECT_EQ(players[0].sost, "sleep");
-    EXPECT_EQ(players[0].where_sit, 0);
-    StandPlayer(0);
-    EXPECT_EQ(players[0].sost, "normal");
+  SitPlayer(0, 0);
+  EXPECT_EQ(players[0].sost, "sit");
+  SleepPlayer(0, 0);
+  EXPECT_EQ(players[0].sost, "sleep");
+  EXPECT_EQ(players[0].where_sit, 0);
+  StandPlayer(0);
+  EXPECT_EQ(players[0].sost, "normal");
 }
 
 TEST_F(Positions, SleepingOnTheFloorKeepsTheSeat) {
-    SitPlayer(0, SOFA);
-    SleepPlayer(0, 0);
-    EXPECT_EQ(players[0].sost, "sleep");
-    EXPECT_EQ(players[0].where_sit, SOFA);
-    EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
-    StandPlayer(0);
-    EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
-    EXPECT_FALSE(Obj(SOFA).sit);
+  SitPlayer(0, SOFA);
+  SleepPlayer(0, 0);
+  EXPECT_EQ(players[0].sost, "sleep");
+  EXPECT_EQ(players[0].where_sit, SOFA);
+  EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
+  StandPlayer(0);
+  EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
+  EXPECT_FALSE(Obj(SOFA).sit);
 }
 
 TEST_F(Positions, LyingDownOnOnesOwnSeatNeedsNoSecondPlace) {
-    SitPlayer(0, SOFA);
-    SleepPlayer(0, SOFA);
-    EXPECT_EQ(players[0].sost, "sleep");
-    EXPECT_EQ(players[0].where_sit, SOFA);
-    EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
-    StandPlayer(0);
-    EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
+  SitPlayer(0, SOFA);
+  SleepPlayer(0, SOFA);
+  EXPECT_EQ(players[0].sost, "sleep");
+  EXPECT_EQ(players[0].where_sit, SOFA);
+  EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
+  StandPlayer(0);
+  EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
 }
 
 TEST_F(Positions, LyingDownOnOtherFurnitureGivesTheFirstSeatBack) {
-    SitPlayer(0, SOFA);
-    SleepPlayer(0, BENCH);
-    EXPECT_EQ(players[0].where_sit, BENCH);
-    EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
-    EXPECT_FALSE(Obj(SOFA).sit);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
-    StandPlayer(0);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
-    EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
+  SitPlayer(0, SOFA);
+  SleepPlayer(0, BENCH);
+  EXPECT_EQ(players[0].where_sit, BENCH);
+  EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
+  EXPECT_FALSE(Obj(SOFA).sit);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
+  StandPlayer(0);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
+  EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
 }
 
 TEST_F(Positions, NoPlaceOnTheOtherFurnitureKeepsTheFirstSeat) {
-    SitPlayer(1, SOFA);   // the sofa is full
-    SitPlayer(0, BENCH);
-    SleepPlayer(0, SOFA);
-    EXPECT_EQ(players[0].sost, "sit");
-    EXPECT_EQ(players[0].where_sit, BENCH);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
-    EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
+  SitPlayer(1, SOFA);  // the sofa is full
+  SitPlayer(0, BENCH);
+  SleepPlayer(0, SOFA);
+  EXPECT_EQ(players[0].sost, "sit");
+  EXPECT_EQ(players[0].where_sit, BENCH);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
+  EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
 }
 
 TEST_F(Positions, StandingWhileStandingChangesNothing) {
-    players[0].where_sit = BENCH;  // not possible in play; shows nothing is given back
-    StandPlayer(0);
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
-    EXPECT_EQ(players[0].where_sit, BENCH);
+  players[0].where_sit = BENCH;  // not possible in play; shows nothing is given back
+  StandPlayer(0);
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
+  EXPECT_EQ(players[0].where_sit, BENCH);
 }
 
 TEST_F(Positions, AnUnknownPositionStandsUpAndGivesThePlaceBack) {
-    SitPlayer(0, BENCH);
-    players[0].sost = "levitate";
-    StandPlayer(0);
-    EXPECT_EQ(players[0].sost, "normal");
-    EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
-    EXPECT_FALSE(Obj(BENCH).sit);
+  SitPlayer(0, BENCH);
+  players[0].sost = "levitate";
+  StandPlayer(0);
+  EXPECT_EQ(players[0].sost, "normal");
+  EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
+  EXPECT_FALSE(Obj(BENCH).sit);
 }
 
 }  // namespace

@@ -15,84 +15,85 @@ namespace {
 
 class TimeWorldTest : public ::testing::Test {
  protected:
-    void SetUp() override {
-        areas.clear();
-        number_areas.clear();
-        world = World();
-        time_area_null = TIME_AREA();
-        time_area_null.hour = 22;
-        // Area 1 is an hour ahead of the world, area 2 equal to it.
-        Load(0, 1, 23);
-        Load(1, 2, 22);
-        ar = 2;
-        in_town.player().area = 1;
-        in_town.player().promt = "P>";
-        sleeper.player().area = 1;
-        sleeper.player().sost = "sleep";
-        sleeper.player().promt = "S>";
-        in_forest.player().area = 2;
-        guest.player().area = 1;
-        guest.player().reg = 0;
-    }
-    void TearDown() override {
-        areas.clear();
-        number_areas.clear();
-        ar = 0;
-        world = World();
-        time_area_null = TIME_AREA();
-    }
-    static void Load(int index, int number, int hour) {
-        areas[number].number = number;
-        areas[number].time_area.hour = hour;
-        number_areas[index] = number;
-    }
-    CapturedSlot in_town{0};
-    CapturedSlot sleeper{3};
-    CapturedSlot in_forest{1};
-    CapturedSlot guest{2};
+  void SetUp() override {
+    areas.clear();
+    number_areas.clear();
+    world = World();
+    time_area_null = TIME_AREA();
+    time_area_null.hour = 22;
+    // Area 1 is an hour ahead of the world, area 2 equal to it.
+    Load(0, 1, 23);
+    Load(1, 2, 22);
+    ar = 2;
+    in_town.player().area = 1;
+    in_town.player().promt = "P>";
+    sleeper.player().area = 1;
+    sleeper.player().sost = "sleep";
+    sleeper.player().promt = "S>";
+    in_forest.player().area = 2;
+    guest.player().area = 1;
+    guest.player().reg = 0;
+  }
+  void TearDown() override {
+    areas.clear();
+    number_areas.clear();
+    ar = 0;
+    world = World();
+    time_area_null = TIME_AREA();
+  }
+  static void Load(int index, int number, int hour) {
+    areas[number].number = number;
+    areas[number].time_area.hour = hour;
+    number_areas[index] = number;
+  }
+  CapturedSlot in_town{0};
+  CapturedSlot sleeper{3};
+  CapturedSlot in_forest{1};
+  CapturedSlot guest{2};
 };
 
 std::string NewDayFor(const std::string& promt) {
-    return Colored(
-        "Начинается новый день.\r\n"
-        "Тысячелетие: , век: ,\r\n"
-        "год: , 1 от начала мира,\r\n"
-        "Месяц: , январь, неделя: ,\r\n"
-        "день: , вторник, 2,\r\n"
-        "Время суток(часов): 0:00.\r\n"
-        "\r\n" + promt + "\r\n");
+  return Colored(
+      "Начинается новый день.\r\n"
+      "Тысячелетие: , век: ,\r\n"
+      "год: , 1 от начала мира,\r\n"
+      "Месяц: , январь, неделя: ,\r\n"
+      "день: , вторник, 2,\r\n"
+      "Время суток(часов): 0:00.\r\n"
+      "\r\n" +
+      promt + "\r\n");
 }
 
 TEST_F(TimeWorldTest, NewDayIsToldOnlyInItsArea) {
-    TimeWorld();
-    EXPECT_EQ(in_town.Take(), NewDayFor("P>"));
-    EXPECT_EQ(sleeper.Take(), NewDayFor("S>"));  // asleep, told all the same
-    EXPECT_EQ(in_forest.Take(), "");
-    EXPECT_EQ(guest.Take(), "");  // not registered
-    EXPECT_EQ(areas[1].time_area.hour, 0);
-    EXPECT_EQ(areas[1].time_area.day, 2);
-    EXPECT_EQ(areas[2].time_area.hour, 23);
-    EXPECT_EQ(time_area_null.hour, 23);
+  TimeWorld();
+  EXPECT_EQ(in_town.Take(), NewDayFor("P>"));
+  EXPECT_EQ(sleeper.Take(), NewDayFor("S>"));  // asleep, told all the same
+  EXPECT_EQ(in_forest.Take(), "");
+  EXPECT_EQ(guest.Take(), "");  // not registered
+  EXPECT_EQ(areas[1].time_area.hour, 0);
+  EXPECT_EQ(areas[1].time_area.day, 2);
+  EXPECT_EQ(areas[2].time_area.hour, 23);
+  EXPECT_EQ(time_area_null.hour, 23);
 }
 
 TEST_F(TimeWorldTest, WorldCalendarsNewDayIsToldToNobody) {
-    TimeWorld();
-    in_town.Take();
-    sleeper.Take();
-    TimeWorld();
-    EXPECT_EQ(time_area_null.hour, 0);
-    EXPECT_EQ(time_area_null.day, 2);
-    EXPECT_EQ(in_forest.Take(), NewDayFor(""));  // through area 2's own clock
-    EXPECT_EQ(in_town.Take(), "");
-    EXPECT_EQ(areas[1].time_area.hour, 1);
+  TimeWorld();
+  in_town.Take();
+  sleeper.Take();
+  TimeWorld();
+  EXPECT_EQ(time_area_null.hour, 0);
+  EXPECT_EQ(time_area_null.day, 2);
+  EXPECT_EQ(in_forest.Take(), NewDayFor(""));  // through area 2's own clock
+  EXPECT_EQ(in_town.Take(), "");
+  EXPECT_EQ(areas[1].time_area.hour, 1);
 }
 
 TEST_F(TimeWorldTest, AreasThatDidNotLoadAreSkipped) {
-    number_areas[2] = 0;  // an unreadable area file holds a place in the list
-    ar = 3;
-    areas[0].time_area.hour = 23;
-    TimeWorld();
-    EXPECT_EQ(areas[0].time_area.hour, 23);
+  number_areas[2] = 0;  // an unreadable area file holds a place in the list
+  ar = 3;
+  areas[0].time_area.hour = 23;
+  TimeWorld();
+  EXPECT_EQ(areas[0].time_area.hour, 23);
 }
 
 }  // namespace

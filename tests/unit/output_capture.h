@@ -2,9 +2,10 @@
 // so that what the server queues for it can be flushed and read back.
 #pragma once
 
-#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <string>
 
 #include "foundation/codepage.h"
 #include "foundation/player.h"

@@ -1,7 +1,6 @@
 // Message templates, the broadcast family and the prompt.
-#include "output/messages.h"
-
 #include "foundation/world.h"
+#include "output/messages.h"
 #include "unit/server_fixture.h"
 
 namespace {
@@ -45,10 +44,8 @@ TEST_F(MessagesTest, MalformedTokenCutsTheRestOff) {
     const char* text;
     const char* shown;
   } cases[] = {
-      {"он кричит '$_", "он кричит '"},
-      {"x $_3_name_7 y", "x "},
-      {"x $_3_NAME_1 y", "x "},
-      {"x $_3_name_", "x "},
+      {"он кричит '$_", "он кричит '"},   {"x $_3_name_7 y", "x "},
+      {"x $_3_NAME_1 y", "x "},           {"x $_3_name_", "x "},
       {"$_3_name_1 и $OBJ_5", "{wты и "},
   };
   for (const auto& c : cases) EXPECT_EQ(ExpandEffects(3, c.text), c.shown) << c.text;
@@ -133,15 +130,19 @@ TEST_F(MessagesTest, WhoReceivesEachBroadcast) {
       {"room", [] { SendToAllRoom(-1, 1, 1, "x"); }, {"plain", "plain", "", "", ""}},
       {"room me", [] { SendToAllRoomMe(3, "x"); }, {"", "plain", "", "", ""}},
       {"area", [] { SendToAllAre(-1, 1, "x"); }, {"plain", "plain", "plain", "", ""}},
-      {"area effects", [] { SendToAllAreEffects(5, 1, "$_3_name_1"); },
+      {"area effects",
+       [] { SendToAllAreEffects(5, 1, "$_3_name_1"); },
        {"$_3_name_1\r\n\r\nP\r\n", "$_3_name_1\r\n\r\nP\r\n", "", "", ""}},
       {"game", [] { SendToAllGame(6, "x"); }, {"plain", "plain", "plain", "", ""}},
-      {"immortals level", [] { SendToAllImmortalsLevel(-1, 1, "x"); },
+      {"immortals level",
+       [] { SendToAllImmortalsLevel(-1, 1, "x"); },
        {"", "", "x\r\n\r\n\r\nP\r\n", "", ""}},
       {"immortals level 2", [] { SendToAllImmortalsLevel(-1, 2, "x"); }, {"", "", "", "", ""}},
-      {"room effects", [] { SendToAllRoomEffects(-1, 1, 1, "$_3_name_1", false, true); },
+      {"room effects",
+       [] { SendToAllRoomEffects(-1, 1, 1, "$_3_name_1", false, true); },
        {"ты\r\n", "", "", "", ""}},
-      {"room effects prompt only", [] { SendToAllRoomEffects(3, 1, 1, "", true, false); },
+      {"room effects prompt only",
+       [] { SendToAllRoomEffects(3, 1, 1, "", true, false); },
        {"", "", "", "", ""}},
   };
   for (const auto& c : cases) {

@@ -1,12 +1,11 @@
 // server.ini: keys, values and defaults.
-#include "server/config.h"
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "foundation/player.h"
+#include "server/config.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ TEST(ServerIni, RebootValues) {
     const char* line;
     int reboot;
   } cases[] = {
-      {"reboot=no\n", -1}, {"reboot=3\n", 3},      {"reboot=no \n", 0}, {"reboot=soon\n", 0},
-      {"reboot=0\n", 0},   {"reboot=-7\n", -7},    {"reboot= 12x\n", 12},
+      {"reboot=no\n", -1}, {"reboot=3\n", 3},   {"reboot=no \n", 0},   {"reboot=soon\n", 0},
+      {"reboot=0\n", 0},   {"reboot=-7\n", -7}, {"reboot= 12x\n", 12},
   };
   for (const auto& c : cases) EXPECT_EQ(Read(c.line).reboot, c.reboot) << c.line;
 }

@@ -1,9 +1,8 @@
 // The input road of a connection: reads, backspace, lines, the code-page
 // menu, logging, bounds, and leaving.
-#include "server/connection.h"
-
 #include "foundation/codepage.h"
 #include "foundation/log.h"
+#include "server/connection.h"
 #include "unit/server_fixture.h"
 
 namespace {
@@ -98,7 +97,9 @@ TEST_F(ConnectionTest, ControlBytesAreRemovedFromStatusOneOn) {
 
 TEST_F(ConnectionTest, StatusZeroLineIsLoggedWithEscapes) {
   Connect(0);
-  Arrive(0, "\x01\x1b" "1\r\n");
+  Arrive(0,
+         "\x01\x1b"
+         "1\r\n");
   EXPECT_TRUE(Logged("; Command: \\x01\\x1B1\n"));
 }
 

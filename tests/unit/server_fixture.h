@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,11 +14,9 @@
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "foundation/player.h"
-#include "server/connection.h"
 #include "foundation/send.h"
+#include "server/connection.h"
 
 class ServerFixture : public ::testing::Test {
  protected:

@@ -1,13 +1,12 @@
 // Single passes of the main loop, driven with a fake clock and fake readiness.
-#include "server/loop.h"
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
 #include "foundation/codepage.h"
+#include "foundation/log.h"
 #include "foundation/world.h"
 #include "output/messages.h"
-#include "foundation/log.h"
+#include "server/loop.h"
 #include "unit/server_fixture.h"
 
 namespace {
@@ -85,7 +84,9 @@ class LoopTest : public ServerFixture {
 
   static int Count(const std::string& text, const std::string& needle) {
     int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    for (std::size_t at = text.find(needle); at != std::string::npos;
+         at = text.find(needle, at + 1))
+      ++n;
     return n;
   }
 };
@@ -288,9 +289,9 @@ TEST_F(LoopTest, AcceptGreetsInTheLowestFreeSlot) {
                      "3 - Windows(JMC, Pelluxa)\r\nChoose the codeing, please: "),
             std::string::npos);
   EXPECT_EQ(got.substr(got.size() - 2), ": ");
-  EXPECT_NE(Log().find("Connection accepted:   FD=" + std::to_string(players[1].socket) +
-                       "; Slot=1\n"),
-            std::string::npos);
+  EXPECT_NE(
+      Log().find("Connection accepted:   FD=" + std::to_string(players[1].socket) + "; Slot=1\n"),
+      std::string::npos);
   close(fd);
 }
 

@@ -56,12 +56,13 @@ TEST_F(AreaTest, AreaBlockAndRoomCount) {
 }
 
 TEST_F(AreaTest, ExitLines) {
-  Load("#AREA 1\nbreak;\n#ROOM 5\n"
-       "north exit 12; door lock; key 5; key_area 2; name_4 дубовую дверь;\n"
-       "down exit_area 3; exit_area_room 40;\n"
-       "west name_1 дверь ;\n"
-       "south exit 7\n"
-       "break;\n");
+  Load(
+      "#AREA 1\nbreak;\n#ROOM 5\n"
+      "north exit 12; door lock; key 5; key_area 2; name_4 дубовую дверь;\n"
+      "down exit_area 3; exit_area_room 40;\n"
+      "west name_1 дверь ;\n"
+      "south exit 7\n"
+      "break;\n");
   const EXITS& e = areas[1].rooms[5].exits;
   EXPECT_EQ(e.exit[DIR_NORTH], 12);
   EXPECT_EQ(e.door[DIR_NORTH], DOOR_LOCKED);
@@ -76,7 +77,8 @@ TEST_F(AreaTest, ExitLines) {
 }
 
 TEST_F(AreaTest, UnknownDoorAndYesNoWordsLeaveTheFieldAndAreLogged) {
-  Load("#AREA 1\nbreak;\n#ROOM 5\neast door ajar;\nnebo yes\nwindows  yes\nosveshenie yes\nbreak;\n");
+  Load(
+      "#AREA 1\nbreak;\n#ROOM 5\neast door ajar;\nnebo yes\nwindows  yes\nosveshenie yes\nbreak;\n");
   const ROOM& r = areas[1].rooms[5];
   EXPECT_EQ(r.exits.door[DIR_EAST], 0);
   EXPECT_EQ(r.nebo, 1);
@@ -171,7 +173,8 @@ TEST_F(AreaTest, RoomZeroIsIgnoredButANegativeNumberIsARoom) {
 }
 
 TEST_F(AreaTest, BlocksBeforeTheAreaLineAndSecondAreaAreIgnored) {
-  Load("#ROOM 1\nname X\nbreak;\n#MOB 1\nbreak;\n#AREA 2\nbreak;\n#AREA 5\nname Y\nbreak;\n#ROOM 3\nbreak;\n");
+  Load(
+      "#ROOM 1\nname X\nbreak;\n#MOB 1\nbreak;\n#AREA 2\nbreak;\n#AREA 5\nname Y\nbreak;\n#ROOM 3\nbreak;\n");
   EXPECT_EQ(areas[2].kol_mobs, 0);
   EXPECT_EQ(areas[2].name, "Божественный храм");
   EXPECT_EQ(areas[2].kol_rooms, 2);
@@ -181,8 +184,9 @@ TEST_F(AreaTest, BlocksBeforeTheAreaLineAndSecondAreaAreIgnored) {
 }
 
 TEST_F(AreaTest, CarriageReturnsKeepTheirMeaningAndAreLoggedOnce) {
-  Load("#AREA 1\r\nname Лес\r\nbreak;\r\n#ROOM 1\r\nname A\r\nbreak;\r\n"
-       "#MOB 1\r\nname_1 Заяц\r\nbreak;\r\n#MOB 2\r\nbreak;\r\n");
+  Load(
+      "#AREA 1\r\nname Лес\r\nbreak;\r\n#ROOM 1\r\nname A\r\nbreak;\r\n"
+      "#MOB 1\r\nname_1 Заяц\r\nbreak;\r\n#MOB 2\r\nbreak;\r\n");
   const AREA& a = areas[1];
   EXPECT_EQ(a.name, "Лес\r");
   EXPECT_EQ(a.rooms.at(1).name, "A\r");

@@ -107,7 +107,8 @@ TEST_F(MobBlockTest, SnarListsAppend) {
 }
 
 TEST_F(MobBlockTest, WearSlotsMoneyAndDescription) {
-  const MOB& m = Mob("golova 5\nves_snar 12\nves 70\ngold 5000000000\nserebro -3\ndesk\nстрока\n~\ntype shopper\n");
+  const MOB& m = Mob(
+      "golova 5\nves_snar 12\nves 70\ngold 5000000000\nserebro -3\ndesk\nстрока\n~\ntype shopper\n");
   EXPECT_EQ(m.snaryajenie.golova, 5);
   EXPECT_EQ(m.snaryajenie.ves_snar, 12);
   EXPECT_EQ(m.ves, 70);
@@ -118,7 +119,8 @@ TEST_F(MobBlockTest, WearSlotsMoneyAndDescription) {
 }
 
 TEST_F(MobBlockTest, SameNumberTwiceGivesTwoTemplatesAndCreationUsesTheFirst) {
-  Load("#AREA 3\nbreak;\n#MOB 7\nname_1 A\nbreak;\n#MOB 7\nname_1 B\nbreak;\n#ROOM 1\nmob 7;\nbreak;\n");
+  Load(
+      "#AREA 3\nbreak;\n#MOB 7\nname_1 A\nbreak;\n#MOB 7\nname_1 B\nbreak;\n#ROOM 1\nmob 7;\nbreak;\n");
   EXPECT_EQ(areas[3].kol_mobs, 2);
   EXPECT_EQ(mobs.at(areas[3].rooms[1].mobs.at(0)).name_1, "A");
 }

@@ -57,7 +57,8 @@ TEST_F(ObjBlockTest, SeatsAndSitAndFlags) {
 }
 
 TEST_F(ObjBlockTest, ContainerWithContents) {
-  const OBJ& o = Obj("type container\ncontainer\nvmest 100\ndoor lock\nkey 12\nrescore no\nOBJ\n31\n32\n~\n~\nves 9\n");
+  const OBJ& o = Obj(
+      "type container\ncontainer\nvmest 100\ndoor lock\nkey 12\nrescore no\nOBJ\n31\n32\n~\n~\nves 9\n");
   EXPECT_EQ(o.container.vmest, 100);
   EXPECT_EQ(o.container.door, DOOR_LOCKED);
   EXPECT_EQ(o.container.key, 12);
@@ -69,7 +70,8 @@ TEST_F(ObjBlockTest, ContainerWithContents) {
 }
 
 TEST_F(ObjBlockTest, VesselTakesItsLiquid) {
-  const OBJ& a = Obj("sosud\nuid_nap 2\nname_1 вино\nname_nap вода\nvmest -1\nkol_nap -1\nplus\nhp 3\nmana 2\nzashita 5\n~\n~\n");
+  const OBJ& a = Obj(
+      "sosud\nuid_nap 2\nname_1 вино\nname_nap вода\nvmest -1\nkol_nap -1\nplus\nhp 3\nmana 2\nzashita 5\n~\n~\n");
   EXPECT_EQ(a.sosud.name_1, "вода");
   EXPECT_EQ(a.sosud.name_4, "воду");
   EXPECT_EQ(a.sosud.drink, 10);
@@ -100,7 +102,8 @@ TEST_F(ObjBlockTest, DoorWordsInEveryPart) {
 }
 
 TEST_F(ObjBlockTest, PortalLists) {
-  const OBJ& o = Obj("portal\narea 0\nroom 5\ndesk_go\nидешь\n~\ndesk_go_out_all\n$__ пришел\nи стоит\n~\n~\nwhat_to_snar ruki\n");
+  const OBJ& o = Obj(
+      "portal\narea 0\nroom 5\ndesk_go\nидешь\n~\ndesk_go_out_all\n$__ пришел\nи стоит\n~\n~\nwhat_to_snar ruki\n");
   EXPECT_EQ(o.portal.area, 0);
   EXPECT_EQ(o.portal.room, 5);
   EXPECT_EQ(o.portal.kol_desk_go, 1);
@@ -140,8 +143,9 @@ TEST_F(ObjBlockTest, MissingSubBlockEndRunsToTheEndOfTheFile) {
 }
 
 TEST_F(ObjBlockTest, ObjectFileBlocksGoIntoTheGivenArea) {
-  std::istringstream in("#AREA 5\nbreak;\n#ROOM 1\nbreak;\n#OBJ 40\nname_1 Шлем\nnumber_area 2\nnumber_in_area 3\n"
-                        "flags ne_vzyat\nbreak;\n#OBJ 41\nbreak;\n");
+  std::istringstream in(
+      "#AREA 5\nbreak;\n#ROOM 1\nbreak;\n#OBJ 40\nname_1 Шлем\nnumber_area 2\nnumber_in_area 3\n"
+      "flags ne_vzyat\nbreak;\n#OBJ 41\nbreak;\n");
   ReadObjBlocks(in, "database/objs/x", 0);
   const AREA& a = areas[0];
   ASSERT_EQ(a.kol_objs, 2);
@@ -164,7 +168,8 @@ TEST_F(ObjBlockTest, EveryBlockStartsFromAFreshRecord) {
 }
 
 TEST_F(ObjBlockTest, SelfContainingContainerIsCutAtCreation) {
-  Load("#AREA 3\nbreak;\n#OBJ 1\ntype container\ncontainer\nOBJ\n1\n~\n~\nbreak;\n#ROOM 1\nobj 1;\nbreak;\n");
+  Load(
+      "#AREA 3\nbreak;\n#OBJ 1\ntype container\ncontainer\nOBJ\n1\n~\n~\nbreak;\n#ROOM 1\nobj 1;\nbreak;\n");
   const ROOM& r = areas[3].rooms[1];
   ASSERT_EQ(r.kol_objs, 1);
   const OBJ& o = objs.at(r.objs.at(0));

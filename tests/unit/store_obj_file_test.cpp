@@ -1,17 +1,16 @@
-#include "store/obj_file.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "foundation/instances.h"
 #include "foundation/world.h"
 #include "store/area_file.h"
+#include "store/obj_file.h"
 #include "store/player_file.h"
 
 namespace {
@@ -73,10 +72,14 @@ std::string WithoutUids(const std::string& text) {
     return "U" + std::to_string(it->second);
   };
   while (std::getline(in, line)) {
-    if (line.compare(0, 5, "#OBJ ") == 0) line = "#OBJ " + renumber(line.substr(5));
-    else if (in_list && line != "~") line = renumber(line);
-    if (line == "OBJ") in_list = true;
-    else if (line == "~") in_list = false;
+    if (line.compare(0, 5, "#OBJ ") == 0)
+      line = "#OBJ " + renumber(line.substr(5));
+    else if (in_list && line != "~")
+      line = renumber(line);
+    if (line == "OBJ")
+      in_list = true;
+    else if (line == "~")
+      in_list = false;
     out += line + "\n";
   }
   return out;
@@ -98,43 +101,83 @@ class StoreObjFile : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(StoreObjFile, NothingCarriedIsTwoLines) {
-  EXPECT_EQ(SaveObjPlayer(0), "#AREA 0\nbreak;\n");
-}
+TEST_F(StoreObjFile, NothingCarriedIsTwoLines) { EXPECT_EQ(SaveObjPlayer(0), "#AREA 0\nbreak;\n"); }
 
 namespace {
 
 // Distinct values in every field an object block writes.
 OBJ& FullObj(const std::string& name, const std::string& type) {
   OBJ& o = NewObj(name, type);
-  o.name_2 = name + "2"; o.name_3 = name + "3"; o.name_5 = name + "5"; o.name_6 = name + "6";
-  o.area = 5; o.room = 6; o.sost = 7; o.sit = true; o.level = 8;
-  o.effects = "эф"; o.effects_player = "эфи"; o.zakl = "зак"; o.name_room = "лежит";
-  o.scripts = "скр"; o.ves = 9; o.size = 10;
+  o.name_2 = name + "2";
+  o.name_3 = name + "3";
+  o.name_5 = name + "5";
+  o.name_6 = name + "6";
+  o.area = 5;
+  o.room = 6;
+  o.sost = 7;
+  o.sit = true;
+  o.level = 8;
+  o.effects = "эф";
+  o.effects_player = "эфи";
+  o.zakl = "зак";
+  o.name_room = "лежит";
+  o.scripts = "скр";
+  o.ves = 9;
+  o.size = 10;
   PLUSES& b = o.plus;
-  b.hpmax = 1; b.manamax = 2; b.mvmax = 3; b.zashita = 4; b.mag_zashita = 5; b.mudrost = 6;
-  b.mag_ataka = 7; b.ataka = 8; b.intellect = 9; b.sila = 10; b.lovkost = 11; b.obayanie = 12;
-  b.align = 13; b.dikcia = 14; b.pamyat = 15; b.level = 16; b.admin = 17; b.eatmax = 18;
-  b.drinkmax = 19; b.golod = 20; b.jajda = 21; b.hp = 22; b.mana = 23; b.mv = 24;
-  o.money = 11; o.material = "дерево";
-  o.desk[0] = "Первая."; o.desk[1] = "Вторая."; o.kol_desk = 2;
-  o.what_to_snar = "sheya"; o.kol_mest = 12; o.kol_mest_n = 13; o.dop_names = "доп";
+  b.hpmax = 1;
+  b.manamax = 2;
+  b.mvmax = 3;
+  b.zashita = 4;
+  b.mag_zashita = 5;
+  b.mudrost = 6;
+  b.mag_ataka = 7;
+  b.ataka = 8;
+  b.intellect = 9;
+  b.sila = 10;
+  b.lovkost = 11;
+  b.obayanie = 12;
+  b.align = 13;
+  b.dikcia = 14;
+  b.pamyat = 15;
+  b.level = 16;
+  b.admin = 17;
+  b.eatmax = 18;
+  b.drinkmax = 19;
+  b.golod = 20;
+  b.jajda = 21;
+  b.hp = 22;
+  b.mana = 23;
+  b.mv = 24;
+  o.money = 11;
+  o.material = "дерево";
+  o.desk[0] = "Первая.";
+  o.desk[1] = "Вторая.";
+  o.kol_desk = 2;
+  o.what_to_snar = "sheya";
+  o.kol_mest = 12;
+  o.kol_mest_n = 13;
+  o.dop_names = "доп";
   return o;
 }
 
 // The block lines of FullObj before its kind's part, and after it.
 std::string FullHead(int uid, const std::string& name, const std::string& type) {
   return "#OBJ " + std::to_string(uid) + "\nname_1 " + name + "\nname_2 " + name + "2\nname_3 " +
-         name + "3\nname_4 " + name + "\nname_5 " + name + "5\nname_6 " + name + "6\n"
+         name + "3\nname_4 " + name + "\nname_5 " + name + "5\nname_6 " + name +
+         "6\n"
          "area 5\nroom 6\nsost 7\nsit 1\nlevel 8\neffects эф\neffects_player эфи\nzakl зак\n"
-         "name_room лежит\nflags ne_vzyat\nscripts скр\ntype " + type + "\nves 9\nsize 10\n"
+         "name_room лежит\nflags ne_vzyat\nscripts скр\ntype " +
+         type +
+         "\nves 9\nsize 10\n"
          "plus\nhpmax 1\nmanamax 2\nmvmax 3\nzashita 4\nmag_zashita 5\nmudrost 6\nmag_ataka 7\n"
          "ataka 8\nintellect 9\nsila 10\nlovkost 11\nobayanie 12\nalign 13\ndikcia 14\npamyat 15\n"
          "level 16\nadmin 17\neatmax 18\ndrinkmax 19\ngolod 20\njajda 21\nhp 22\nmana 23\nmv 24\n~\n"
-         "money 11\nmaterial дерево\nnumber_area 3\nnumber_in_area " + std::to_string(40 + uid) +
-         "\ndesk\nПервая.\nВторая.\n~\n";
+         "money 11\nmaterial дерево\nnumber_area 3\nnumber_in_area " +
+         std::to_string(40 + uid) + "\ndesk\nПервая.\nВторая.\n~\n";
 }
-const char* const kFullTail = "what_to_snar sheya\nkol_mest 12\nkol_mest_n 13\ndop_names доп\nbreak;\n";
+const char* const kFullTail =
+    "what_to_snar sheya\nkol_mest 12\nkol_mest_n 13\ndop_names доп\nbreak;\n";
 
 }  // namespace
 
@@ -142,25 +185,49 @@ const char* const kFullTail = "what_to_snar sheya\nkol_mest 12\nkol_mest_n 13\nd
 TEST_F(StoreObjFile, WritesEveryBlockLineInOrder) {
   OBJ& gate = FullObj("врата", "portal");  // uid 1, inside the chest
   gate.portal.door = DOOR_OPEN;
-  gate.portal.key = 31; gate.portal.key_area = 32; gate.portal.effects_player = "пэф";
-  gate.portal.area = 33; gate.portal.room = 34;
-  gate.portal.desk_go[0] = "идет"; gate.portal.kol_desk_go = 1;
-  gate.portal.desk_go_to_all[0] = "приходит"; gate.portal.desk_go_to_all[1] = "тут";
+  gate.portal.key = 31;
+  gate.portal.key_area = 32;
+  gate.portal.effects_player = "пэф";
+  gate.portal.area = 33;
+  gate.portal.room = 34;
+  gate.portal.desk_go[0] = "идет";
+  gate.portal.kol_desk_go = 1;
+  gate.portal.desk_go_to_all[0] = "приходит";
+  gate.portal.desk_go_to_all[1] = "тут";
   gate.portal.kol_desk_go_to_all = 2;
   OBJ& chest = FullObj("сундук", "container");  // uid 2, carried
-  chest.container.vmest = 41; chest.container.vmest_n = 42;
-  chest.container.key = 43; chest.container.key_area = 44; chest.container.flags_door = "фд";
-  chest.container.objs[0] = 1; chest.container.size_inv = 1;
+  chest.container.vmest = 41;
+  chest.container.vmest_n = 42;
+  chest.container.key = 43;
+  chest.container.key_area = 44;
+  chest.container.flags_door = "фд";
+  chest.container.objs[0] = 1;
+  chest.container.size_inv = 1;
   chest.rescore = "yes";
   OBJ& bread = FullObj("хлеб", "eat");  // uid 3, carried
   bread.eat_plus = 51;
   OBJ& flask = FullObj("фляга", "sosud");  // uid 4, worn
   SOSUD& v = flask.sosud;
-  v.plus.hp = 61; v.plus.mana = 62; v.plus.mv = 63; v.plus.sila = 99;
-  v.vmest = 64; v.kol_nap = -1; v.name_nap = "вода"; v.uid_nap = 65; v.door = DOOR_LOCKED;
-  v.key = 66; v.key_area = 67;
-  v.name_1 = "в1"; v.name_2 = "в2"; v.name_3 = "в3"; v.name_4 = "в4"; v.name_5 = "в5"; v.name_6 = "в6";
-  v.drink = 68; v.pyanka = 69; v.effects_player = "вэф";
+  v.plus.hp = 61;
+  v.plus.mana = 62;
+  v.plus.mv = 63;
+  v.plus.sila = 99;
+  v.vmest = 64;
+  v.kol_nap = -1;
+  v.name_nap = "вода";
+  v.uid_nap = 65;
+  v.door = DOOR_LOCKED;
+  v.key = 66;
+  v.key_area = 67;
+  v.name_1 = "в1";
+  v.name_2 = "в2";
+  v.name_3 = "в3";
+  v.name_4 = "в4";
+  v.name_5 = "в5";
+  v.name_6 = "в6";
+  v.drink = 68;
+  v.pyanka = 69;
+  v.effects_player = "вэф";
   FullObj("кольцо", "palci_lev");  // uid 5, worn on the neck: written before the ears
   Carry(0, 2);
   Carry(0, 3);
@@ -168,19 +235,18 @@ TEST_F(StoreObjFile, WritesEveryBlockLineInOrder) {
   players[0].snaryajenie.sheya = 5;
 
   const std::string expected =
-      "#AREA 0\nbreak;\n" +
-      FullHead(2, "сундук", "container") +
+      "#AREA 0\nbreak;\n" + FullHead(2, "сундук", "container") +
       "container\nrescore no\nvmest 41\nvmest_n 42\nkey 43\nkey_area 44\nflags_door фд\n"
-      "size_inv 1\nOBJ\n1\n~\n~\n" + kFullTail +
-      FullHead(1, "врата", "portal") +
+      "size_inv 1\nOBJ\n1\n~\n~\n" +
+      kFullTail + FullHead(1, "врата", "portal") +
       "portal\ndoor open\nkey 31\nkey_area 32\neffects_player пэф\narea 33\nroom 34\n"
-      "desk_go\nидет\n~\ndesk_go_to_all\nприходит\nтут\n~\n~\n" + kFullTail +
-      FullHead(3, "хлеб", "eat") + "eat_plus 51\n" + kFullTail +
-      FullHead(5, "кольцо", "palci_lev") + kFullTail +
-      FullHead(4, "фляга", "sosud") +
+      "desk_go\nидет\n~\ndesk_go_to_all\nприходит\nтут\n~\n~\n" +
+      kFullTail + FullHead(3, "хлеб", "eat") + "eat_plus 51\n" + kFullTail +
+      FullHead(5, "кольцо", "palci_lev") + kFullTail + FullHead(4, "фляга", "sosud") +
       "sosud\nplus\nhp 61\nmana 62\nmv 63\n~\nvmest 64\nkol_nap -1\nname_nap вода\nuid_nap 65\n"
       "door lock\nkey 66\nkey_area 67\nname_1 в1\nname_2 в2\nname_3 в3\nname_4 в4\nname_5 в5\n"
-      "name_6 в6\ndrink 68\npyanka 69\neffects_player вэф\n~\n" + kFullTail;
+      "name_6 в6\ndrink 68\npyanka 69\neffects_player вэф\n~\n" +
+      kFullTail;
   EXPECT_EQ(SaveObjPlayer(0), expected);
 }
 

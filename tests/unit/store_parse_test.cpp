@@ -15,12 +15,20 @@ struct IntCase {
 
 TEST(StoreParse, ParseIntReadsLeadingNumberAndSaturates) {
   const IntCase cases[] = {
-      {"12abc", 12, false},        {"-5", -5, false},          {"abc", 0, false},
-      {"  7", 7, false},           {"+3;", 3, false},          {"", 0, false},
-      {"-", 0, false},             {"2147483647", INT_MAX, false},
-      {"-2147483648", INT_MIN, false}, {"2147483648", INT_MAX, true},
-      {"-2147483649", INT_MIN, true},  {"99999999999999999999999999", INT_MAX, true},
-      {"-99999999999999999999999999", INT_MIN, true}, {"\t5", 0, false},
+      {"12abc", 12, false},
+      {"-5", -5, false},
+      {"abc", 0, false},
+      {"  7", 7, false},
+      {"+3;", 3, false},
+      {"", 0, false},
+      {"-", 0, false},
+      {"2147483647", INT_MAX, false},
+      {"-2147483648", INT_MIN, false},
+      {"2147483648", INT_MAX, true},
+      {"-2147483649", INT_MIN, true},
+      {"99999999999999999999999999", INT_MAX, true},
+      {"-99999999999999999999999999", INT_MIN, true},
+      {"\t5", 0, false},
   };
   for (const IntCase& c : cases) {
     bool saturated = !c.saturated;

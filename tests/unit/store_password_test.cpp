@@ -1,6 +1,6 @@
-#include "store/password.h"
-
 #include <gtest/gtest.h>
+
+#include "store/password.h"
 
 TEST(StorePassword, HashIsSaltedYescryptAndMatches) {
   std::string a, b;
@@ -62,7 +62,8 @@ TEST(StorePassword, WhatTheFileKeeps) {
 }
 
 TEST(StorePassword, NotEveryDollarTextIsAHash) {
-  const char* cases[] = {"$y$", "$y$j9T$salt$short", "$1$abc$def", "plain", "$y$$salt$"
+  const char* cases[] = {"$y$", "$y$j9T$salt$short", "$1$abc$def", "plain",
+                         "$y$$salt$"
                          "0123456789012345678901234567890123456789012"};
   for (const char* c : cases) EXPECT_FALSE(IsPasswordHash(c)) << c;
   // A clear password of that shape is compared as a clear password.

@@ -1,19 +1,18 @@
-#include "store/player_file.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "foundation/text.h"
 #include "store/atomic_file.h"
 #include "store/password.h"
+#include "store/player_file.h"
 
 namespace {
 
@@ -38,31 +37,100 @@ int CountLines(const std::string& s) {
 
 Player Sample() {
   Player p;
-  p.hp = 50; p.hpmax = 60; p.mana = -7; p.manamax = 70; p.mv = 80; p.mvmax = 90;
-  p.hpmax_n = 61; p.manamax_n = 71; p.mvmax_n = 91;
-  p.name_1 = "Иван"; p.name_2 = "Ивана"; p.name_3 = "Ивану"; p.name_4 = "Ивана";
-  p.name_5 = "Иваном"; p.name_6 = "Иване";
+  p.hp = 50;
+  p.hpmax = 60;
+  p.mana = -7;
+  p.manamax = 70;
+  p.mv = 80;
+  p.mvmax = 90;
+  p.hpmax_n = 61;
+  p.manamax_n = 71;
+  p.mvmax_n = 91;
+  p.name_1 = "Иван";
+  p.name_2 = "Ивана";
+  p.name_3 = "Ивану";
+  p.name_4 = "Ивана";
+  p.name_5 = "Иваном";
+  p.name_6 = "Иване";
   EXPECT_TRUE(HashPassword("секрет", p.pass));
-  p.zashita = 1; p.mag_zashita = 2; p.mudrost = 3; p.mag_ataka = 4; p.ataka = 5;
-  p.intellect = 6; p.sila = 7; p.lovkost = 8; p.obayanie = 9; p.align = -350;
-  p.rasa = "человек"; p.dikcia = 10; p.pamyat = 11;
-  p.zashita_n = 21; p.mag_zashita_n = 22; p.mudrost_n = 23; p.mag_ataka_n = 24; p.ataka_n = 25;
-  p.intellect_n = 26; p.sila_n = 27; p.lovkost_n = 28; p.obayanie_n = 29; p.align_n = -30;
-  p.dikcia_n = 31; p.pamyat_n = 32; p.level_n = 33; p.heroes = 2;
-  p.titul = "Славный"; p.main_titul = "из Велморы ";
-  p.gold = 5000000000LL; p.serebro = 42; p.area = 1; p.room = 3; p.sost = "sit";
-  p.qp = 1; p.opit = 900; p.level = 4; p.prakt = 5; p.tren = 6;
-  p.stoikosti = "огонь"; p.uyazvimosti = "вода"; p.neuyazvimosti = ""; p.clas = "W";
-  p.effects = "e"; p.zakl = "z"; p.boy_umenia = "меч"; p.mirnie_umenia = "m";
-  p.PETS = 0; p.promt = "{R%h{w/%H> "; p.sex = "м";
-  p.color = 1; p.reg = 1; p.admin = 0; p.go = 1;
-  p.desk[0] = "Высокий и сильный."; p.desk[1] = "  с бородой"; p.kol_desk = 2;
-  p.inventar.objs[0] = 17; p.inventar.objs[1] = 23; p.inventar.kol_objs = 2;
-  p.inventar.ves = 12; p.inventar.vmest = 7;
-  p.snaryajenie.golova = 31; p.snaryajenie.letaet = 32; p.snaryajenie.ushi = 33;
+  p.zashita = 1;
+  p.mag_zashita = 2;
+  p.mudrost = 3;
+  p.mag_ataka = 4;
+  p.ataka = 5;
+  p.intellect = 6;
+  p.sila = 7;
+  p.lovkost = 8;
+  p.obayanie = 9;
+  p.align = -350;
+  p.rasa = "человек";
+  p.dikcia = 10;
+  p.pamyat = 11;
+  p.zashita_n = 21;
+  p.mag_zashita_n = 22;
+  p.mudrost_n = 23;
+  p.mag_ataka_n = 24;
+  p.ataka_n = 25;
+  p.intellect_n = 26;
+  p.sila_n = 27;
+  p.lovkost_n = 28;
+  p.obayanie_n = 29;
+  p.align_n = -30;
+  p.dikcia_n = 31;
+  p.pamyat_n = 32;
+  p.level_n = 33;
+  p.heroes = 2;
+  p.titul = "Славный";
+  p.main_titul = "из Велморы ";
+  p.gold = 5000000000LL;
+  p.serebro = 42;
+  p.area = 1;
+  p.room = 3;
+  p.sost = "sit";
+  p.qp = 1;
+  p.opit = 900;
+  p.level = 4;
+  p.prakt = 5;
+  p.tren = 6;
+  p.stoikosti = "огонь";
+  p.uyazvimosti = "вода";
+  p.neuyazvimosti = "";
+  p.clas = "W";
+  p.effects = "e";
+  p.zakl = "z";
+  p.boy_umenia = "меч";
+  p.mirnie_umenia = "m";
+  p.PETS = 0;
+  p.promt = "{R%h{w/%H> ";
+  p.sex = "м";
+  p.color = 1;
+  p.reg = 1;
+  p.admin = 0;
+  p.go = 1;
+  p.desk[0] = "Высокий и сильный.";
+  p.desk[1] = "  с бородой";
+  p.kol_desk = 2;
+  p.inventar.objs[0] = 17;
+  p.inventar.objs[1] = 23;
+  p.inventar.kol_objs = 2;
+  p.inventar.ves = 12;
+  p.inventar.vmest = 7;
+  p.snaryajenie.golova = 31;
+  p.snaryajenie.letaet = 32;
+  p.snaryajenie.ushi = 33;
   p.snaryajenie.ves_snar = 9;
-  p.eatmax = 100; p.eat = 50; p.drinkmax = 100; p.drink = 40; p.pyanka = 20; p.pyanka_n = 3;
-  p.golod = 10; p.jajda = 10; p.ves = 70; p.size = 60; p.ves_n = 71; p.size_n = 61;
+  p.eatmax = 100;
+  p.eat = 50;
+  p.drinkmax = 100;
+  p.drink = 40;
+  p.pyanka = 20;
+  p.pyanka_n = 3;
+  p.golod = 10;
+  p.jajda = 10;
+  p.ves = 70;
+  p.size = 60;
+  p.ves_n = 71;
+  p.size_n = 61;
   p.where_sit = 99;
   return p;
 }
@@ -97,7 +165,9 @@ TEST(StorePlayerFile, WritesEveryKeyInOrder) {
       "#PLAYER\nhp 50\nhpmax 60\nmana -7\nmanamax 70\nmv 80\nmvmax 90\n"
       "hpmax_n 61\nmanamax_n 71\nmvmax_n 91\n"
       "name_1 Иван\nname_2 Ивана\nname_3 Ивану\nname_4 Ивана\nname_5 Иваном\nname_6 Иване\n"
-      "pass " + p.pass + "\n"
+      "pass " +
+      p.pass +
+      "\n"
       "zashita 1\nmag_zashita 2\nmudrost 3\nmag_ataka 4\nataka 5\nintellect 6\nsila 7\n"
       "lovkost 8\nobayanie 9\nalign -350\n"
       "rasa человек\ndikcia 10\npamyat 11\n"
@@ -142,9 +212,9 @@ TEST(StorePlayerFile, KeysAndNumbers) {
       {"gold abc\n", 0, 0},
       {"gold -3\n", -3, 0},
       {"gold    7\n", 7, 0},
-      {"hp 5\nhp 9\n", 0, 9},                      // the later line wins
-      {"hp5\nHP 5\nhp\n", 0, 0},                   // no blank, capitals: nothing
-      {"hp 99999999999999999999\n", 0, INT_MAX},   // saturates
+      {"hp 5\nhp 9\n", 0, 9},                     // the later line wins
+      {"hp5\nHP 5\nhp\n", 0, 0},                  // no blank, capitals: nothing
+      {"hp 99999999999999999999\n", 0, INT_MAX},  // saturates
       {"hp -99999999999999999999\n", 0, INT_MIN},
       {"gold 999999999999999999999999\n", LLONG_MAX, 0},
   };

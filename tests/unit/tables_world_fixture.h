@@ -20,27 +20,27 @@ using test_support::ClearWorld;
 
 class WorldTest : public ::testing::Test {
  protected:
-    void SetUp() override {
-        ClearWorld();
-        ASSERT_TRUE(work_.Enter("velmora_tables", {"data/logs", "database"}));
-    }
-    void TearDown() override {
-        work_.Leave();
-        ClearWorld();
-    }
+  void SetUp() override {
+    ClearWorld();
+    ASSERT_TRUE(work_.Enter("velmora_tables", {"data/logs", "database"}));
+  }
+  void TearDown() override {
+    work_.Leave();
+    ClearWorld();
+  }
 
-    static void Write(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static std::string Log() { return Read("data/logs/game.log"); }
+  static void Write(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::string Log() { return Read("data/logs/game.log"); }
 
-    test_support::WorkDir work_;
+  test_support::WorkDir work_;
 };
 
 }  // namespace tables_test

@@ -1,16 +1,16 @@
 #include "e2e/support/client.h"
-#include "e2e/support/clock_ms.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <time.h>
 
-#include <gtest/gtest.h>
+#include "e2e/support/clock_ms.h"
 
 namespace e2e {
 

@@ -13,7 +13,7 @@ class Client {
   Client& operator=(const Client&) = delete;
 
   bool Connected() const { return fd >= 0; }
-  void Send(const std::string& bytes);              // raw bytes
+  void Send(const std::string& bytes);  // raw bytes
   void SendLine(const std::string& line) { Send(line + "\r\n"); }
 
   // Reads until `needle` has arrived; returns everything up to and including

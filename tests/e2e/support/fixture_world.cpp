@@ -345,15 +345,24 @@ break;
 
 // The six player races share everything but their names and a few stats.
 std::string Race(const std::string& name, int sila, int mudrost, const std::string& help) {
-  return "#RACE " + name + "\n"
+  return "#RACE " + name +
+         "\n"
          "hp 50\nhpmax 50\nmana 30\nmanamax 30\nmv 80\nmvmax 80\n"
-         "zashita 1\nmag_zashita 1\nmudrost " + std::to_string(mudrost) + "\n"
-         "mag_ataka 1\nataka 2\nintellect 5\nsila " + std::to_string(sila) + "\n"
+         "zashita 1\nmag_zashita 1\nmudrost " +
+         std::to_string(mudrost) +
+         "\n"
+         "mag_ataka 1\nataka 2\nintellect 5\nsila " +
+         std::to_string(sila) +
+         "\n"
          "lovkost 5\nobayanie 5\nalign_d 250\nalign_z -250\ndikcia 5\npamyat 5\n"
          "area 1\nroom 101\nsost normal\ngo 0\n"
          "eatmax 100\ndrinkmax 100\npyanka 50\ngolod 10\njajda 10\nves 70\nsize 50\n"
-         "desk\n" + help + "\n~\n"
-         "help\n" + help + "\n~\n"
+         "desk\n" +
+         help +
+         "\n~\n"
+         "help\n" +
+         help +
+         "\n~\n"
          "break;\n\n";
 }
 

@@ -16,14 +16,14 @@ inline const char* const kPromptEnd = "mv>\r\n";
 std::string ChooseCodepage(Client& c, const std::string& codepage = "1");
 
 struct NewCharacter {
-  std::string name;      // nominative, also used for the other five cases
+  std::string name;  // nominative, also used for the other five cases
   std::string password;
-  std::string race;      // "" takes the first race of the fixture world
+  std::string race;  // "" takes the first race of the fixture world
   std::string clas = "W";
   std::string weapon = "меч";
   std::string align = "нейтральный";
   std::string sex = "м";
-  bool color = false;    // ANSI colours; off gives a plain prompt
+  bool color = false;  // ANSI colours; off gives a plain prompt
 };
 
 // From a fresh connection: KOI8-R, then the whole creation dialogue. Returns

@@ -1,23 +1,23 @@
 #include "e2e/support/server.h"
-#include "e2e/support/clock_ms.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <time.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include "e2e/support/clock_ms.h"
 
 namespace e2e {
 
@@ -77,7 +77,8 @@ Server::Server(const Files& files, bool start) {
   for (const auto& [rel, contents] : files) WriteFile(rel, contents);
   port = FreePort();
   auto it = files.find("server.ini");
-  if (it != files.end()) WriteFile("server.ini", SetIniKey(it->second, "port", std::to_string(port)));
+  if (it != files.end())
+    WriteFile("server.ini", SetIniKey(it->second, "port", std::to_string(port)));
   if (start) Start();
 }
 

@@ -1,9 +1,10 @@
 // End-to-end tests: the real velmora binary in a temporary working directory.
 #pragma once
 
+#include <sys/types.h>
+
 #include <map>
 #include <string>
-#include <sys/types.h>
 
 namespace e2e {
 
@@ -29,8 +30,8 @@ class Server {
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
-  bool Start();                     // false when the port never opened
-  bool Running();                   // the process has not exited yet
+  bool Start();    // false when the port never opened
+  bool Running();  // the process has not exited yet
   // Sends `sig` (0: none) and waits up to timeout_ms; returns the exit
   // status (WEXITSTATUS), 128+signal when killed, -1 on timeout.
   int Stop(int sig = 15, int timeout_ms = 10000);
