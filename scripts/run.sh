@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the server, lays out the sample world in runtime/ and starts it on port 4023.
+# The server has its own build folder, so that the tests never relink the
+# binary it runs from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target velmora
+cmake -S . -B build-run -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF -DVELMORA_SANITIZE=OFF >/dev/null
+cmake --build build-run -j"$(nproc)" --target velmora
 scripts/make-world.sh world runtime
 cd runtime
-exec ../build/velmora
+exec ../build-run/velmora

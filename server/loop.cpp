@@ -6,11 +6,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "foundation/clock.h"
 #include "foundation/log.h"
@@ -34,12 +36,13 @@ int server_socket = -1;
 fd_set socks;
 fd_set write_socks;
 int highsock = 0;
-long long last_tick_second = 0;
+long long last_tick_second = std::numeric_limits<long long>::min();
 bool server_failed = false;
 
 namespace {
 
 const int kListenBacklog = 60;
+const long long kMillisPerSecond = 1000;
 
 volatile std::sig_atomic_t stop_signal = 0;
 // The signal mask of the process before the stop signals were blocked:
@@ -121,6 +124,13 @@ void TickPass(long long now) {
   }
 }
 
+// The signals are taken only while select waits.
+int SelectSockets(fd_set* readable, fd_set* writable, long long wait_millis) {
+  timespec timeout{static_cast<time_t>(wait_millis / kMillisPerSecond),
+                   static_cast<long>(wait_millis % kMillisPerSecond) * 1000000};
+  return pselect(highsock + 1, readable, writable, nullptr, &timeout, &open_mask);
+}
+
 const char* const kRebootTexts[11] = {
     "{R * океан затапливает мир и небо падает на землю... мир гаснет...{w",
     "{R * полностью гаснет свет и кажется, что небо начало падать{w",
@@ -179,27 +189,7 @@ void build_select_list() {
 }
 
 int MainLoop() {
-  while (!server_failed) {
-    if (stop_signal) {
-      stop_signal = 0;
-      TypeString("Stop signal: saving the game\n", true);
-      SaveGameForShutdown();
-      world.reboot = 0;
-    }
-    if (world.reboot == 0) break;
-    long long now = MonotonicMillis() / 1000;
-    build_select_list();
-    fd_set readable = socks;
-    fd_set writable = write_socks;
-    timespec timeout{1, 0};
-    int ready = pselect(highsock + 1, &readable, &writable, nullptr, &timeout, &open_mask);
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      Fail("select");
-      server_failed = true;
-      break;
-    }
-    ServePass(ready, readable, writable, now);
+  while (LoopPass(SelectSockets)) {
   }
   if (server_failed) {
     // The run ends on a failure: what the players did is kept all the same.
@@ -209,8 +199,39 @@ int MainLoop() {
   return 0;
 }
 
-void ServePass(int ready, const fd_set& readable, const fd_set& writable, long long now) {
-  if (ready == 0 || now - last_tick_second > 0) {
+bool LoopPass(WaitForSockets wait_for_sockets) {
+  if (server_failed) return false;
+  if (stop_signal) {
+    stop_signal = 0;
+    TypeString("Stop signal: saving the game\n", true);
+    SaveGameForShutdown();
+    world.reboot = 0;
+  }
+  if (world.reboot == 0) return false;
+  build_select_list();
+  fd_set readable = socks;
+  fd_set writable = write_socks;
+  int ready = wait_for_sockets(&readable, &writable, MillisToNextTick(MonotonicMillis()));
+  if (ready < 0) {
+    if (errno == EINTR) return true;
+    Fail("select");
+    server_failed = true;
+    return false;
+  }
+  // The clock is read after the wait, so the second is the one the pass runs in.
+  ServePass(readable, writable, MonotonicMillis() / kMillisPerSecond);
+  return true;
+}
+
+long long MillisToNextTick(long long now_millis) {
+  if (now_millis / kMillisPerSecond > last_tick_second) return 0;
+  return std::min(kMillisPerSecond, (last_tick_second + 1) * kMillisPerSecond - now_millis);
+}
+
+void ServePass(const fd_set& readable, const fd_set& writable, long long now) {
+  // Traffic never brings a tick forward: one tick per second of the clock,
+  // however often select wakes up.
+  if (now > last_tick_second) {
     TickPass(now);
     return;
   }

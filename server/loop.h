@@ -13,7 +13,7 @@ extern fd_set socks;
 extern fd_set write_socks;
 // The highest descriptor given to select; raised, never lowered.
 extern int highsock;
-// The monotonic second of the last tick (0 before the first).
+// The monotonic second of the last tick; below every second before the first.
 extern long long last_tick_second;
 // Set when the run has failed for good (a fatal accept error, for one).
 extern bool server_failed;
@@ -24,17 +24,27 @@ bool StartServer();
 // Runs passes while the reboot counter is not 0. Returns the exit status:
 // 0 for a normal end, 1 when the run failed.
 int MainLoop();
+// Waits, as select does, until a descriptor of the sets is ready or
+// `wait_millis` have passed; returns select's count. Tests pass a fake one.
+using WaitForSockets = int (*)(fd_set* readable, fd_set* writable, long long wait_millis);
+// One pass of the loop: the stop signal, the wait for the sockets, then
+// ServePass. False when the loop is to end.
+bool LoopPass(WaitForSockets wait_for_sockets);
 // After the loop: every socket closed, then the restart command when the
 // settings ask for it and the run ended normally.
 void ShutdownServer(bool run_restart_command);
 
 // Rebuilds the select sets from the slots.
 void build_select_list();
-// One pass after select: `ready` is select's count (0: it timed out),
-// `readable` and `writable` the ready descriptors, `now` the monotonic
-// second read at the start of the pass. Either a tick with one waiting line
-// per slot, or one accept and one read per ready socket.
-void ServePass(int ready, const fd_set& readable, const fd_set& writable, long long now);
+// How long select may wait at the monotonic time `now_millis`: until the
+// next whole second after the last tick's, at most a second, 0 when that
+// second has already begun.
+long long MillisToNextTick(long long now_millis);
+// One pass after select: `readable` and `writable` the ready descriptors,
+// `now` the monotonic second read after select returned. A tick with one
+// waiting line per slot when `now` is later than the last tick's second,
+// otherwise one accept and one read per ready socket.
+void ServePass(const fd_set& readable, const fd_set& writable, long long now);
 // Accepts a waiting connection and reads every ready slot (sets in `socks`).
 void read_socks();
 // The one-second tick.

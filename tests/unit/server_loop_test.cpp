@@ -2,6 +2,10 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "foundation/clock.h"
 #include "foundation/codepage.h"
 #include "foundation/log.h"
 #include "foundation/world.h"
@@ -20,6 +24,7 @@ class LoopTest : public ServerFixture {
     server_socket = -1;
   }
   void TearDown() override {
+    ClearFakeClock();
     if (server_socket >= 0) close(server_socket);
     server_socket = -1;
     ServerFixture::TearDown();
@@ -31,12 +36,12 @@ class LoopTest : public ServerFixture {
     FD_ZERO(&rd);
     FD_ZERO(&wr);
     for (int fd : readable) FD_SET(fd, &rd);
-    ServePass(static_cast<int>(readable.size()), rd, wr, now);
+    ServePass(rd, wr, now);
   }
   void TimeoutPass(long long now) {
     fd_set none;
     FD_ZERO(&none);
-    ServePass(0, none, none, now);
+    ServePass(none, none, now);
   }
 
   int Listen() {
@@ -91,10 +96,71 @@ class LoopTest : public ServerFixture {
   }
 };
 
-TEST_F(LoopTest, TimeoutRunsATick) {
+TEST_F(LoopTest, TimeoutInTheTickedSecondRunsNoTick) {
   TimeoutPass(100);
+  EXPECT_EQ(world.sec_count, 0);
+  TimeoutPass(101);
   EXPECT_EQ(world.sec_count, 1);
-  EXPECT_EQ(last_tick_second, 100);
+  EXPECT_EQ(last_tick_second, 101);
+}
+
+TEST_F(LoopTest, FirstPassTicksAtAnySecond) {
+  last_tick_second = std::numeric_limits<long long>::min();  // as the server starts
+  EXPECT_EQ(MillisToNextTick(0), 0);
+  Connect(0);
+  ClientSend(0, "1\r\n");
+  Pass({players[0].socket}, 0);
+  EXPECT_EQ(world.sec_count, 1);
+  EXPECT_EQ(players[0].status, STATUS_CODEPAGE);
+}
+
+TEST_F(LoopTest, SelectWaitsUntilTheNextSecondAfterTheLastTick) {
+  struct Case {
+    long long now_millis, wait;
+  } cases[] = {
+      {100000, 1000}, {100250, 750}, {100999, 1},  // the ticked second
+      {101000, 0},    {103500, 0},                 // a second without its tick yet
+      {99500, 1000},  {5000, 1000},                // never more than a second
+  };
+  for (const Case& c : cases) EXPECT_EQ(MillisToNextTick(c.now_millis), c.wait) << c.now_millis;
+}
+
+// Two players typing at their own steady pace, one line each time.
+struct Typist {
+  int client;
+  long long next, every;
+  int lines;
+};
+Typist typists[2];
+
+// select over a fake clock: it waits as long as it is asked unless a line
+// arrives first, and returns a millisecond late.
+int TypingWait(fd_set* readable, fd_set* writable, long long wait_millis) {
+  long long wake = MonotonicMillis() + wait_millis;
+  for (const Typist& t : typists) wake = std::min(wake, t.next);
+  for (Typist& t : typists)
+    if (t.next == wake) {
+      send(t.client, "x\r\n", 3, MSG_NOSIGNAL);
+      t.next += t.every;
+      t.lines++;
+    }
+  SetFakeClock(0, wake + 1);
+  timeval none{0, 0};
+  return select(highsock + 1, readable, writable, nullptr, &none);
+}
+
+TEST_F(LoopTest, SteadyTypingLeavesOneTickASecond) {
+  world.sec_in_hour = 0;  // no game hour: the counter counts every tick
+  typists[0] = {Connect(0), 100700, 2000, 0};
+  typists[1] = {Connect(1), 101050, 1700, 0};
+  const long long start = 100400, end = start + 120000;
+  SetFakeClock(0, start);
+  while (MonotonicMillis() < end) ASSERT_TRUE(LoopPass(TypingWait));
+  const long long seconds = end / 1000 - start / 1000;
+  EXPECT_GE(world.sec_count, seconds - 1);
+  EXPECT_LE(world.sec_count, seconds + 1);
+  // Every line was served, the last ones perhaps still waiting.
+  EXPECT_GE(Count(Log(), "; Command: "), typists[0].lines + typists[1].lines - 2);
 }
 
 TEST_F(LoopTest, NewSecondRunsATickAndLeavesReadySocketsForLater) {
@@ -117,7 +183,9 @@ TEST_F(LoopTest, ClockGoingBackStopsNoPass) {
   Pass({players[0].socket}, 499);
   EXPECT_EQ(world.sec_count, 0);
   EXPECT_EQ(players[0].codepage, CODEPAGE_ALT);
-  TimeoutPass(499);  // select's time-out still ticks
+  TimeoutPass(499);  // a time-out does not tick either
+  EXPECT_EQ(world.sec_count, 0);
+  TimeoutPass(501);
   EXPECT_EQ(world.sec_count, 1);
 }
 
