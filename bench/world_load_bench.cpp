@@ -13,7 +13,6 @@
 
 #include "foundation/foundation.h"
 #include "store/area_file.h"
-#include "support/clear_world.h"
 
 namespace {
 
@@ -89,8 +88,9 @@ void Generate() {
   list << "~\n";
 }
 
-void ResetWorld() {
-  test_support::ClearWorld();
+// An empty world with the mob race and the liquid that the generated areas use.
+void EmptyWorldWithTables() {
+  ::ResetWorld();
   RACE beast;
   beast.name = "зверь";
   beast.hp = beast.hpmax = 30;
@@ -98,7 +98,6 @@ void ResetWorld() {
   beast.mudrost = 6;
   races_mob[0] = beast;
   kol_races_mob = 1;
-  naps.clear();
   NAP water;
   water.name_1 = "вода";
   water.number = 1;
@@ -129,7 +128,7 @@ long long ResidentBytes() {
 void BM_LoadWorld(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    ResetWorld();
+    EmptyWorldWithTables();
     state.ResumeTiming();
     load_areas();
     benchmark::DoNotOptimize(ar);
@@ -166,7 +165,7 @@ int main(int argc, char** argv) {
   fs::current_path(g_dir);
 
   // Memory first, in a process that has loaded nothing yet.
-  ResetWorld();
+  EmptyWorldWithTables();
   long long before = ResidentBytes();
   load_areas();
   long long after = ResidentBytes();
@@ -179,7 +178,7 @@ int main(int argc, char** argv) {
 
   double load_ms = BestMs(
       [] {
-        ResetWorld();
+        EmptyWorldWithTables();
         load_areas();
       },
       3);

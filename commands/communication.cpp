@@ -2,24 +2,24 @@
 
 #include <string>
 
-#include "commands/targets.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
+#include "mechanics/targets.h"
 #include "output/messages.h"
 
 void CommandSay(COMMAND_LINE& cmd) {
   const std::string text = CommandArgument(cmd.line);
-  SendToAllRoomMeEffects(
-      cmd.slot,
-      "{W$_" + itos(cmd.slot) + "_name_1{w произносит '{G" + LiteralInTemplate(text) + "{w'.", true,
-      true);
+  SendToAllRoomMeEffects(cmd.slot,
+                         ColoredPlayerToken(cmd.slot, CASE_NOMINATIVE) + " произносит '{G" +
+                             LiteralInTemplate(text) + "{w'.",
+                         true, true);
   SendMe(cmd.slot, "Ты произносишь '{G" + text + "{w'");
 }
 
 void CommandShout(COMMAND_LINE& cmd) {
   const std::string text = CommandArgument(cmd.line);
-  SendToAllAreMeEffects(cmd.slot, "{W$_" + itos(cmd.slot) + "_name_1{w кричит '{M" +
+  SendToAllAreMeEffects(cmd.slot, ColoredPlayerToken(cmd.slot, CASE_NOMINATIVE) + " кричит '{M" +
                                       LiteralInTemplate(text) + "{w'.");
   SendMe(cmd.slot, "Ты кричишь '{M" + text + "{w'");
 }

@@ -16,7 +16,7 @@ bool Refuse(int slot, const std::string& text) {
 
 }  // namespace
 
-bool TestStartCommand(int slot, const std::string& key) {
+bool TestStartCommand(int slot, GATE_KEY key) {
   const Player& p = players[slot];
   const bool standing = p.sost == "normal";
   const bool seated = p.sost == "sit";
@@ -25,40 +25,39 @@ bool TestStartCommand(int slot, const std::string& key) {
 
   // A position outside the three words has no refusal text of its own:
   // such a refusal goes out as an empty line.
-  if (key == "look_room" || key == "gde" || key == "eat" || key == "drink") {
-    if (standing || seated) return true;
-    return Refuse(slot, asleep ? ASLEEP : "");
-  }
-  if (key == "delat") {
-    if (standing) return true;
-    if (fighting) return Refuse(slot, FIGHTING);
-    return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
-  }
-  if (key == "go") {
-    if (standing && !fighting) return true;
-    if (fighting) return Refuse(slot, FIGHTING);
-    return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
-  }
-  if (key == "run") {
-    if (fighting) return true;
-    return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : standing ? "Ты не сражаешься." : "");
-  }
-  if (key == "boy") {
-    if (standing) return true;
-    return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
-  }
-  if (key == "score" || key == "system") return true;
-  if (key == "sleep") {
-    if (!asleep && !fighting) return true;
-    return Refuse(slot, asleep ? "Ты уже спишь." : FIGHTING);
-  }
-  if (key == "sit") {
-    if (!asleep && !seated && !fighting) return true;
-    return Refuse(slot, asleep ? ASLEEP : seated ? "Ты уже сидишь." : FIGHTING);
-  }
-  if (key == "stand") {
-    if (!standing) return true;
-    return Refuse(slot, "Ты уже стоишь.");
+  switch (key) {
+    case GATE_LOOK_ROOM:
+    case GATE_GDE:
+    case GATE_EAT:
+    case GATE_DRINK:
+      if (standing || seated) return true;
+      return Refuse(slot, asleep ? ASLEEP : "");
+    case GATE_DELAT:
+      if (standing) return true;
+      if (fighting) return Refuse(slot, FIGHTING);
+      return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
+    case GATE_GO:
+      if (standing && !fighting) return true;
+      if (fighting) return Refuse(slot, FIGHTING);
+      return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
+    case GATE_RUN:
+      if (fighting) return true;
+      return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : standing ? "Ты не сражаешься." : "");
+    case GATE_BOY:
+      if (standing) return true;
+      return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
+    case GATE_SCORE:
+    case GATE_SYSTEM: return true;
+    case GATE_SLEEP:
+      if (!asleep && !fighting) return true;
+      return Refuse(slot, asleep ? "Ты уже спишь." : FIGHTING);
+    case GATE_SIT:
+      if (!asleep && !seated && !fighting) return true;
+      return Refuse(slot, asleep ? ASLEEP : seated ? "Ты уже сидишь." : FIGHTING);
+    case GATE_STAND:
+      if (!standing) return true;
+      return Refuse(slot, "Ты уже стоишь.");
+    case GATE_NONE: break;
   }
   return false;
 }

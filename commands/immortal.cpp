@@ -1,7 +1,7 @@
 #include "commands/immortal.h"
 
-#include "commands/targets.h"
 #include "foundation/foundation.h"
+#include "mechanics/targets.h"
 #include "server/loop.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "commands/targets.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
+#include "mechanics/targets.h"
 #include "output/char_sheet.h"
 #include "output/time_view.h"
 #include "output/who_view.h"

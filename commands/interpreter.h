@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/gate.h"
+
 // What a handler is given: the actor, the line as the table's tests see it
 // (the first word, or from the marker row on the whole line, lower-cased) and
 // the handled mark (0 nothing matched, 1 a command matched, 2 "!" answered).
@@ -27,13 +29,13 @@ enum COMMAND_FORM {
 constexpr int MAX_COMMAND_WORDS = 4;
 
 // One row: its words (a word ending with a blank matches as a prefix, any
-// other word as the whole line), the form, the key of TestStartCommand ("" for
-// no gate), immortals only, and the handler (nullptr while the command is not
+// other word as the whole line), the form, the key of TestStartCommand (GATE_NONE
+// for no gate), immortals only, and the handler (nullptr while the command is not
 // built: its lines are answered as unmatched).
 struct COMMAND {
   const char* words[MAX_COMMAND_WORDS];
   COMMAND_FORM form;
-  const char* key;
+  GATE_KEY key;
   bool immortal;
   CommandHandler handler;
 };

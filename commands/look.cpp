@@ -1,8 +1,8 @@
 #include "commands/look.h"
 
-#include "commands/targets.h"
 #include "foundation/foundation.h"
 #include "foundation/send.h"
+#include "mechanics/targets.h"
 #include "output/equipment_view.h"
 #include "output/messages.h"
 #include "output/room_view.h"
@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string ViewerToken(int viewer) { return "{W$_" + itos(viewer) + "_name_1{w смотрит на "; }
+std::string ViewerToken(int viewer) {
+  return ColoredPlayerToken(viewer, CASE_NOMINATIVE) + " смотрит на ";
+}
 
 // "см " and "иссл ": the same search, the examination shows more.
 void LookAtTarget(int viewer, const std::string& line, bool examine) {
@@ -22,19 +24,19 @@ void LookAtTarget(int viewer, const std::string& line, bool examine) {
     case TARGET_OBJ:
       CoutDeskObjEffects(viewer, target.id);
       if (examine) CoutSostObjEffects(viewer, target.id);
-      room_text = ViewerToken(viewer) + "$OBJ_" + itos(target.id) + "_name_4.";
+      room_text = ViewerToken(viewer) + ObjToken(target.id, CASE_ACCUSATIVE) + ".";
       break;
     case TARGET_MOB:
       CoutDeskMobEffects(viewer, target.id);
       if (examine) CoutSnarMobEffects(viewer, target.id);
       CoutSostMobEffects(viewer, target.id);
-      room_text = ViewerToken(viewer) + "{Y$MOB_" + itos(target.id) + "_name_4{w.";
+      room_text = ViewerToken(viewer) + ColoredMobToken(target.id, CASE_ACCUSATIVE) + ".";
       break;
     case TARGET_PLAYER:
       CoutDeskPlayerEffects(viewer, target.id);
       if (examine) CoutSnarPlayerEffects(viewer, target.id);
       CoutSostPlayerEffects(viewer, target.id);
-      room_text = ViewerToken(viewer) + "{W$_" + itos(target.id) + "_name_4{w.";
+      room_text = ViewerToken(viewer) + ColoredPlayerToken(target.id, CASE_ACCUSATIVE) + ".";
       break;
     default: SendString(viewer, "Тут таких нет.", true); return;
   }

@@ -32,7 +32,7 @@ void GoPlayer(int slot, int direction) {
     SendString(slot, "Здесь закрыто.", true);
     return;
   }
-  const std::string mover = "{W$_" + itos(slot) + "_name_1{w ";
+  const std::string mover = ColoredPlayerToken(slot, CASE_NOMINATIVE) + " ";
   SendToAllRoomMeEffects(slot, mover + TextGoEffects(slot, "out") + LEAVE_PHRASES[direction], true,
                          true);
   Player& p = players[slot];

@@ -1,9 +1,9 @@
 #include "commands/position.h"
 
-#include "commands/targets.h"
 #include "foundation/foundation.h"
 #include "foundation/send.h"
 #include "mechanics/positions.h"
+#include "mechanics/targets.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Every global of the world model, defined in one place so that they are
 // built in this order and destroyed in the reverse one.
 #include "foundation/player.h"
+#include "foundation/send.h"
 #include "foundation/world.h"
 
 int area = 0;
@@ -31,3 +32,29 @@ std::map<int, RACE> races_mob;
 std::map<int, NAP> naps;
 std::map<int, int> number_naps;
 TIME_AREA time_area_null;
+
+void ResetWorld() {
+  area = room = 0;
+  ar = ro = mo = sc = ob = 0;
+  max_kol_players = 0;
+  max_uid_mobs = 1;
+  max_uid_objs = 1;
+  kol_races = kol_races_mob = kol_naps = 0;
+  sends.clear();
+  world = World();
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    players[slot] = Player();
+    ForgetOutput(slot);
+  }
+  mobs.clear();
+  number_mobs.clear();
+  areas.clear();
+  number_areas.clear();
+  objs.clear();
+  number_objs.clear();
+  races.clear();
+  races_mob.clear();
+  naps.clear();
+  number_naps.clear();
+  time_area_null = TIME_AREA();
+}

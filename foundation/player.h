@@ -161,6 +161,11 @@ extern int max_kol_players;       // most players the who list has counted
 extern int max_uid_mobs;          // uid of the next mob instance (from 1)
 extern int max_uid_objs;          // uid of the next object instance (from 1)
 
+// Every global above and every world table back to its start value, and the
+// slots' output queues emptied: the world as before any loading. Tests and
+// benchmarks start from it.
+void ResetWorld();
+
 // The slot, or nullptr outside 0..59.
 Player* FindPlayer(int slot);
 

@@ -13,8 +13,8 @@ namespace {
 // "<mob> <verb> <object>." to everybody awake in the mob's room.
 void SayToMobRoom(const MOB& m, int mob, const char* verb, int obj, bool prompt, bool newline) {
   SendToAllRoomEffects(-1, m.room, m.area,
-                       "{Y$MOB_" + std::to_string(mob) + "_name_1{w " + verb + " $OBJ_" +
-                           std::to_string(obj) + "_name_4.",
+                       ColoredMobToken(mob, CASE_NOMINATIVE) + " " + verb + " " +
+                           ObjToken(obj, CASE_ACCUSATIVE) + ".",
                        prompt, newline);
 }
 

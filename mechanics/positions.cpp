@@ -14,8 +14,6 @@ void TellPosition(int slot, const std::string& room_text, const std::string& own
   SendString(slot, own_text, true);
 }
 
-std::string PlayerToken(int slot) { return "{W$_" + itos(slot) + "_name_1{w"; }
-
 // One place on the furniture is taken.
 void TakeSeat(OBJ& furniture) {
   furniture.sit = true;
@@ -58,7 +56,8 @@ void TakePosition(int slot, int obj, const POSITION_TEXTS& texts) {
   Player& p = players[slot];
   if (obj == 0) {
     // On the floor; a seat already held is kept.
-    TellPosition(slot, PlayerToken(slot) + texts.room_floor, texts.own_floor);
+    TellPosition(slot, ColoredPlayerToken(slot, CASE_NOMINATIVE) + texts.room_floor,
+                 texts.own_floor);
     p.sost = texts.sost;
     return;
   }
@@ -69,10 +68,10 @@ void TakePosition(int slot, int obj, const POSITION_TEXTS& texts) {
     SendString(slot, "Здесь уже занято.", true);
     return;
   }
-  TellPosition(
-      slot,
-      PlayerToken(slot) + texts.room_furniture + "$OBJ_" + itos(obj) + "_name_4" + texts.room_end,
-      texts.own_furniture + furniture->name_4 + texts.own_end);
+  TellPosition(slot,
+               ColoredPlayerToken(slot, CASE_NOMINATIVE) + texts.room_furniture +
+                   ObjToken(obj, CASE_ACCUSATIVE) + texts.room_end,
+               texts.own_furniture + furniture->name_4 + texts.own_end);
   p.sost = texts.sost;
   if (!own_seat) {
     // A character holds one place at a time: the old seat is freed first.
@@ -95,11 +94,11 @@ void StandPlayer(int slot) {
   std::string room_text;
   std::string own_text;
   if (p.sost == "sleep") {
-    room_text = PlayerToken(slot) + " просыпается и встает.";
+    room_text = ColoredPlayerToken(slot, CASE_NOMINATIVE) + " просыпается и встает.";
     own_text = "Ты просыпаешься и встаешь.";
   } else {
     // "sit", and any position word an edited file may hold.
-    room_text = PlayerToken(slot) + " встает.";
+    room_text = ColoredPlayerToken(slot, CASE_NOMINATIVE) + " встает.";
     own_text = "Ты встаешь.";
   }
   p.sost = "normal";

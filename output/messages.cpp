@@ -105,6 +105,28 @@ std::string LiteralInTemplate(const std::string& typed) {
   return out;
 }
 
+namespace {
+
+std::string Token(const char* prefix, int number, NAME_CASE name_case) {
+  return prefix + itos(number) + "_name_" + static_cast<char>('0' + name_case);
+}
+
+}  // namespace
+
+std::string PlayerToken(int slot, NAME_CASE name_case) { return Token("$_", slot, name_case); }
+
+std::string MobToken(int uid, NAME_CASE name_case) { return Token("$MOB_", uid, name_case); }
+
+std::string ObjToken(int uid, NAME_CASE name_case) { return Token("$OBJ_", uid, name_case); }
+
+std::string ColoredPlayerToken(int slot, NAME_CASE name_case) {
+  return "{W" + PlayerToken(slot, name_case) + "{w";
+}
+
+std::string ColoredMobToken(int uid, NAME_CASE name_case) {
+  return "{Y" + MobToken(uid, name_case) + "{w";
+}
+
 std::string ExpandEffects(int recipient, const std::string& text) {
   std::vector<Piece> pieces{Piece{text, true}};
   ExpandPass(pieces, "$_", [recipient](int number, int case_index) -> std::string {

@@ -39,13 +39,13 @@ std::string PositionText(const Player& p) {
   const char* verb = p.sost == "sleep" ? "спит" : p.sost == "sit" ? "сидит" : nullptr;
   if (!verb) return "";
   if (p.where_sit == 0) return std::string(verb) + " здесь.";
-  return std::string(verb) + " на $OBJ_" + itos(p.where_sit) + "_name_6 здесь.";
+  return std::string(verb) + " на " + ObjToken(p.where_sit, CASE_PREPOSITIONAL) + " здесь.";
 }
 
 // The template of another player's line in the room view.
 std::string PlayerLine(int k) {
   const Player& p = players[k];
-  std::string line = TitledName(p, "$_" + itos(k) + "_name_1") + PositionText(p);
+  std::string line = TitledName(p, PlayerToken(k, CASE_NOMINATIVE)) + PositionText(p);
   return (p.admin == 0 ? "{W" : "{D") + line;
 }
 

@@ -17,7 +17,6 @@
 #include "store/area_file.h"
 #include "store/calendar_file.h"
 #include "store/tables.h"
-#include "support/clear_world.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ class WorldLoad : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     old_ = fs::current_path();
-    test_support::ClearWorld();
+    ResetWorld();
   }
 
   void TearDown() override {

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "foundation/foundation.h"
-#include "support/clear_world.h"
 
 namespace {
 
 // Every test starts from an empty world.
 class World0 : public ::testing::Test {
  protected:
-  void SetUp() override { test_support::ClearWorld(); }
+  void SetUp() override { ResetWorld(); }
 
   // An object prototype in area a, appended in load order.
   OBJ& Proto(int a, int number, int ves, int size, const std::string& type = "") {

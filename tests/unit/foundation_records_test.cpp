@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "foundation/foundation.h"
+#include "foundation/send.h"
 
 namespace {
 
@@ -168,6 +171,58 @@ TEST(Globals, StartValues) {
     EXPECT_EQ(players[s].socket, 0);
     EXPECT_EQ(players[s].sost, "normal");
   }
+}
+
+// Every global the world keeps, dirtied, comes back to its start value.
+TEST(Globals, ResetWorldGivesEveryStartValueBack) {
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  ::area = ::room = ar = ro = mo = sc = ob = 5;
+  max_kol_players = 9;
+  max_uid_mobs = max_uid_objs = 40;
+  kol_races = kol_races_mob = kol_naps = 3;
+  sends = "half a message";
+  world.port = 1;
+  world.sec_count = 7;
+  world.string_times.days[0] = "день";
+  players[2].socket = pair[0];
+  players[2].status = STATUS_PLAYING;
+  players[2].name_1 = "Олег";
+  SendString(2, "в очереди", true);
+  ASSERT_TRUE(OutputPending(2));
+  mobs[1].uid = 1;
+  number_mobs[0] = 1;
+  areas[1].number = 1;
+  number_areas[0] = 1;
+  objs[1].uid = 1;
+  number_objs[0] = 1;
+  races[0].name = "человек";
+  races_mob[0].name = "зверь";
+  naps[1].number = 1;
+  number_naps[0] = 1;
+  time_area_null.hour = 12;
+
+  ResetWorld();
+
+  for (int v :
+       {::area, ::room, ar, ro, mo, sc, ob, max_kol_players, kol_races, kol_races_mob, kol_naps})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(max_uid_mobs, 1);
+  EXPECT_EQ(max_uid_objs, 1);
+  EXPECT_EQ(sends, "");
+  EXPECT_EQ(world.port, 4023);
+  EXPECT_EQ(world.sec_count, 0);
+  EXPECT_TRUE(world.string_times.days.empty());
+  EXPECT_EQ(players[2].socket, 0);
+  EXPECT_EQ(players[2].name_1, "");
+  EXPECT_FALSE(OutputPending(2));
+  EXPECT_TRUE(mobs.empty() && number_mobs.empty() && areas.empty() && number_areas.empty());
+  EXPECT_TRUE(objs.empty() && number_objs.empty() && races.empty() && races_mob.empty());
+  EXPECT_TRUE(naps.empty() && number_naps.empty());
+  EXPECT_EQ(time_area_null.hour, 0);
+  EXPECT_EQ(time_area_null.year1000, 1);
+  close(pair[0]);
+  close(pair[1]);
 }
 
 Player Dressed() {

@@ -72,6 +72,41 @@ TEST_F(MessagesTest, ObjectAndMobTokens) {
   mobs.erase(701);
 }
 
+// The token builders write exactly what the expander reads, in every case.
+TEST_F(MessagesTest, TokenBuildersNameEachCase) {
+  OBJ& sword = objs[700];
+  MOB& rat = mobs[701];
+  const char* const sword_names[] = {"меч", "меча", "мечу", "меч", "мечом", "мече"};
+  const char* const rat_names[] = {"крыса", "крысы", "крысе", "крысу", "крысой", "крысе"};
+  const char* const oleg_names[] = {"Олег", "Олега", "Олегу", "Олега", "Олегом", "Олеге"};
+  std::string* const sword_fields[] = {&sword.name_1, &sword.name_2, &sword.name_3,
+                                       &sword.name_4, &sword.name_5, &sword.name_6};
+  std::string* const rat_fields[] = {&rat.name_1, &rat.name_2, &rat.name_3,
+                                     &rat.name_4, &rat.name_5, &rat.name_6};
+  std::string* const oleg_fields[] = {&players[3].name_1, &players[3].name_2, &players[3].name_3,
+                                      &players[3].name_4, &players[3].name_5, &players[3].name_6};
+  for (int i = 0; i < 6; ++i) {
+    *sword_fields[i] = sword_names[i];
+    *rat_fields[i] = rat_names[i];
+    *oleg_fields[i] = oleg_names[i];
+  }
+  for (int i = 0; i < 6; ++i) {
+    const NAME_CASE c = static_cast<NAME_CASE>(CASE_NOMINATIVE + i);
+    EXPECT_EQ(PlayerToken(3, c), "$_3_name_" + std::to_string(i + 1));
+    EXPECT_EQ(ExpandEffects(4, PlayerToken(3, c)), std::string(oleg_names[i]) + "{w");
+    EXPECT_EQ(ExpandEffects(4, ColoredPlayerToken(3, c)),
+              "{W" + std::string(oleg_names[i]) + "{w{w");
+    EXPECT_EQ(ExpandEffects(4, ObjToken(700, c)), sword_names[i]);
+    EXPECT_EQ(ExpandEffects(4, MobToken(701, c)), rat_names[i]);
+    EXPECT_EQ(ExpandEffects(4, ColoredMobToken(701, c)), "{Y" + std::string(rat_names[i]) + "{w");
+  }
+  EXPECT_EQ(ExpandEffects(3, ColoredPlayerToken(3, CASE_INSTRUMENTAL)), "{W{wтобой{w");
+  EXPECT_EQ(ObjToken(700, CASE_PREPOSITIONAL), "$OBJ_700_name_6");
+  EXPECT_EQ(MobToken(701, CASE_GENITIVE), "$MOB_701_name_2");
+  objs.erase(700);
+  mobs.erase(701);
+}
+
 TEST_F(MessagesTest, SleeperGetsNoTemplateButPlainBroadcasts) {
   players[4].sost = "sleep";
   players[4].promt = "P";

@@ -13,21 +13,19 @@
 
 #include "foundation/foundation.h"
 #include "store/area_file.h"
-#include "support/clear_world.h"
+#include "support/work_dir.h"
 
 namespace area_test {
-
-using test_support::ClearWorld;
 
 class AreaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearWorld();
+    ResetWorld();
     ASSERT_TRUE(work_.Enter("velmora_area", {"data/logs", "database/areas"}));
   }
   void TearDown() override {
     work_.Leave();
-    ClearWorld();
+    ResetWorld();
   }
 
   // Reads `text` as an area file at the next load index.

@@ -15,16 +15,6 @@
 
 namespace {
 
-// A fresh world: no instances, no scratch prototypes, empty slots.
-void ResetWorld() {
-  objs.clear();
-  number_objs.clear();
-  ob = 0;
-  max_uid_objs = 1;
-  areas.erase(0);
-  for (Player& p : players) p = Player();
-}
-
 OBJ& NewObj(const std::string& name, const std::string& type) {
   int uid = max_uid_objs++;
   OBJ& o = objs[uid];

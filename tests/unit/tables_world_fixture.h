@@ -12,21 +12,19 @@
 #include <string>
 
 #include "foundation/foundation.h"
-#include "support/clear_world.h"
+#include "support/work_dir.h"
 
 namespace tables_test {
-
-using test_support::ClearWorld;
 
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearWorld();
+    ResetWorld();
     ASSERT_TRUE(work_.Enter("velmora_tables", {"data/logs", "database"}));
   }
   void TearDown() override {
     work_.Leave();
-    ClearWorld();
+    ResetWorld();
   }
 
   static void Write(const std::string& path, const std::string& text) {

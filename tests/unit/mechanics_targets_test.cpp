@@ -4,8 +4,8 @@
 #include <climits>
 #include <string>
 
-#include "commands/targets.h"
 #include "foundation/foundation.h"
+#include "mechanics/targets.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct SplitCase {
   const char* name;
 };
 
-TEST(CommandsTargets, SplitNumberName) {
+TEST(MechanicsTargets, SplitNumberName) {
   const SplitCase cases[] = {
       {"меч", 1, "Меч"},
       {"МЕЧ", 1, "Меч"},
@@ -41,7 +41,7 @@ TEST(CommandsTargets, SplitNumberName) {
   }
 }
 
-TEST(CommandsTargets, ReadNumberIsAtoiWithoutOverflow) {
+TEST(MechanicsTargets, ReadNumberIsAtoiWithoutOverflow) {
   const std::pair<const char*, int> cases[] = {
       {"3", 3},
       {"  42abc", 42},
@@ -58,14 +58,14 @@ TEST(CommandsTargets, ReadNumberIsAtoiWithoutOverflow) {
   for (const auto& [text, value] : cases) EXPECT_EQ(ReadNumber(text), value) << text;
 }
 
-TEST(CommandsTargets, AllIsRecognisedInAnyCaseAndWithACount) {
+TEST(MechanicsTargets, AllIsRecognisedInAnyCaseAndWithACount) {
   EXPECT_TRUE(TestNameAll(SplitNumberName("все")));
   EXPECT_TRUE(TestNameAll(SplitNumberName("ВсЕ")));
   EXPECT_TRUE(TestNameAll(SplitNumberName("5.все")));
   EXPECT_FALSE(TestNameAll(SplitNumberName("всем")));
 }
 
-TEST(CommandsTargets, CommandArgumentIsTheTextAfterTheFirstBlank) {
+TEST(MechanicsTargets, CommandArgumentIsTheTextAfterTheFirstBlank) {
   EXPECT_EQ(CommandArgument("см 2.меч"), "2.меч");
   EXPECT_EQ(CommandArgument("взять меч сундук"), "меч сундук");
   EXPECT_EQ(CommandArgument("см"), "");
@@ -161,7 +161,9 @@ TEST_F(TargetWorld, CountsMatchesAcrossSourcesInOrder) {
         FindTarget(0, SplitNumberName(c.argument),
                    {SOURCE_INVENTORY, SOURCE_ROOM_MOBS, SOURCE_ROOM_OBJS, SOURCE_ROOM_PLAYERS});
     EXPECT_EQ(t.kind, c.kind) << c.argument;
-    if (c.kind != TARGET_NONE) EXPECT_EQ(t.id, c.id) << c.argument;
+    if (c.kind != TARGET_NONE) {
+      EXPECT_EQ(t.id, c.id) << c.argument;
+    }
   }
 }
 

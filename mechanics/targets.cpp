@@ -1,4 +1,4 @@
-#include "commands/targets.h"
+#include "mechanics/targets.h"
 
 #include <map>
 #include <string_view>
