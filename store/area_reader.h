@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <istream>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -45,9 +44,8 @@ std::string TextFrom(const AreaReader& r, std::size_t column);
 // Reads lines up to one exactly "~" (or the end of the file) into list from
 // index 0; the count becomes the number of lines when there was at least one.
 // `what` names the list in the log line about a missing "~".
-void ReadTextList(AreaReader& r, std::map<int, std::string>& list, int& count,
-                  std::string_view what);
-void ReadNumberList(AreaReader& r, std::map<int, int>& list, int& count, std::string_view what);
+void ReadTextList(AreaReader& r, List<std::string>& list, int& count, std::string_view what);
+void ReadNumberList(AreaReader& r, List<int>& list, int& count, std::string_view what);
 
 // A door word ("open" 1, "close" 2, "lock" 3); any other word keeps `old`
 // and is logged.

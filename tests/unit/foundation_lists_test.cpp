@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "foundation/lists.h"
 
 namespace {
 
-std::map<int, int> Make(std::initializer_list<int> values, int& count) {
-  std::map<int, int> list;
+List<int> Make(std::initializer_list<int> values, int& count) {
+  List<int> list;
   count = 0;
   for (int v : values) ListAppend(list, count, v);
   return list;
@@ -48,7 +47,7 @@ TEST(Lists, RemoveAtTheEdges) {
     EXPECT_EQ(ListGet(list, count, 1), c.second) << c.index;
   }
   int count = 0;
-  std::map<int, int> empty;
+  List<int> empty;
   EXPECT_FALSE(ListRemove(empty, count, 0));
   EXPECT_EQ(count, 0);  // never negative
 }
@@ -67,8 +66,12 @@ TEST(Lists, GetAndFindIgnoreStaleEntries) {
 }
 
 TEST(Lists, CopyUpToCount) {
-  std::map<int, std::string> src = {{0, "a"}, {1, "b"}, {2, "stale"}};
-  std::map<int, std::string> dest = {{0, "x"}, {1, "y"}, {2, "z"}, {3, "w"}};
+  List<std::string> src;
+  List<std::string> dest;
+  int n = 0;
+  for (const char* s : {"a", "b", "stale"}) src[n++] = s;
+  n = 0;
+  for (const char* s : {"x", "y", "z", "w"}) dest[n++] = s;
   ListCopy(dest, src, 2);
   EXPECT_EQ(dest[0], "a");
   EXPECT_EQ(dest[1], "b");
