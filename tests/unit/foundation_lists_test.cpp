@@ -65,6 +65,19 @@ TEST(Lists, GetAndFindIgnoreStaleEntries) {
   EXPECT_EQ(list.size(), before);
 }
 
+TEST(Lists, ReadsPastTheStoredEntriesNeitherGrowNorFail) {
+  List<std::string> list;
+  list[1] = "b";  // a write grows the list up to it
+  EXPECT_EQ(list.size(), 2u);
+  const List<std::string>& view = list;
+  EXPECT_EQ(view[0], "");
+  EXPECT_EQ(view[5], "");
+  EXPECT_EQ(view[-1], "");
+  list[-1] = "nowhere";  // names no entry
+  EXPECT_EQ(view[-1], "");
+  EXPECT_EQ(list.size(), 2u);
+}
+
 TEST(Lists, CopyUpToCount) {
   List<std::string> src;
   List<std::string> dest;
