@@ -103,7 +103,8 @@ struct TORG_LIST {
   int kol = 0;
 };
 
-// A mob prototype (AREA::mobs by load index) or instance (mobs by uid).
+// A mob prototype (AREA::mobs by load index) or instance (mobs by uid); the
+// stats and the six names stand in the bases.
 struct MOB : STATS, NAMES {
   int uid = 0;
   int number_in_area = 0;
@@ -181,7 +182,8 @@ struct NAP : NAMES {
 };
 
 // Header number -> load index of the first mob or object prototype of an
-// area with that number; the prototypes 0..indexed-1 are in it.
+// area with that number; the prototypes 0..indexed-1 are in it. A table
+// emptied and refilled is indexed anew after ResetArea.
 struct TemplateIndex {
   std::vector<std::pair<int, int>> first;  // sorted by number
   int indexed = 0;
