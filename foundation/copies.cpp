@@ -5,12 +5,7 @@ void CopyPluses(PLUSES& dest, const PLUSES& source) { dest = source; }
 
 void CopySosud(SOSUD& dest, const SOSUD& source, bool full) {
   dest.uid_nap = source.uid_nap;
-  dest.name_1 = source.name_1;
-  dest.name_2 = source.name_2;
-  dest.name_3 = source.name_3;
-  dest.name_4 = source.name_4;
-  dest.name_5 = source.name_5;
-  dest.name_6 = source.name_6;
+  static_cast<NAMES&>(dest) = source;
   dest.name_nap = source.name_nap;
   dest.drink = source.drink;
   dest.pyanka = source.pyanka;

@@ -7,7 +7,7 @@
 namespace {
 // The corpse's names and texts; colour is "W" for a character, "Y" for a mob.
 int NewCorpse(const std::string& genitive, const char* colour, int at_area, int at_room) {
-  const int u = NewObjInstance();
+  const int u = NewObjInstance(OBJ());
   OBJ& corpse = objs[u];
   const std::string name = std::string("{") + colour + genitive + "{w";
   corpse.name_1 = "Труп " + name;

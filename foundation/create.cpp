@@ -12,9 +12,10 @@ namespace {
 std::vector<int> containers_in_making;
 }  // namespace
 
-int NewObjInstance() {
+int NewObjInstance(const OBJ& record) {
   const int u = max_uid_objs;
-  objs[u] = OBJ();
+  // Uids only grow: the new entry goes at the end of the table.
+  objs.insert_or_assign(objs.end(), u, record);
   number_objs[ob] = u;
   ++ob;
   ++max_uid_objs;
@@ -25,9 +26,15 @@ int CreateObj(int area_number, int number) {
   if (number == 0) return 0;
   const OBJ* proto = FindObjTemplate(area_number, number);
   if (!proto) return 0;
-  const int u = NewObjInstance();
+  // Built once from the prototype, as CopyObj makes it of a fresh record: of
+  // the vessel's bonuses only hp, mana and mv come along.
+  const int u = NewObjInstance(*proto);
   OBJ& inst = objs[u];
-  CopyObj(inst, *proto);
+  PLUSES sip;
+  sip.hp = proto->sosud.plus.hp;
+  sip.mana = proto->sosud.plus.mana;
+  sip.mv = proto->sosud.plus.mv;
+  inst.sosud.plus = sip;
   inst.uid = u;
   inst.exists = true;
   CreateContainer(u, area_number);

@@ -45,9 +45,10 @@ void CopyMob(MOB& dest, const MOB& source);
 
 // --- Creation -------------------------------------------------------------------
 
-// A fresh object record (Start values) under the next object uid, recorded
-// in the creation index; its uid. Object creation and the corpses use it.
-int NewObjInstance();
+// Files a copy of the record under the next object uid, recorded in the
+// creation index; its uid. Object creation gives it the prototype, the
+// corpses a fresh record (Start values).
+int NewObjInstance(const OBJ& record);
 
 // A new instance of the first object prototype of the area with that header
 // number, a container with its contents; its uid, or 0 when the number is 0 or

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "foundation/lists.h"
 #include "foundation/records.h"
 
 // State of a door, lid or portal door; only NONE and OPEN let anything through.
@@ -18,11 +18,11 @@ bool DoorPasses(int door);
 
 // The portal part of an object (used when type is "portal").
 struct PORTAL {
-  std::map<int, std::string> desk_go;
+  List<std::string> desk_go;
   int kol_desk_go = 0;
-  std::map<int, std::string> desk_go_out_all;
+  List<std::string> desk_go_out_all;
   int kol_desk_go_out_all = 0;
-  std::map<int, std::string> desk_go_to_all;
+  List<std::string> desk_go_to_all;
   int kol_desk_go_to_all = 0;
   int area = 0;  // 0: the portal's own number_area
   int room = 0;
@@ -35,9 +35,9 @@ struct PORTAL {
 // The container part of an object (used when type is "container").
 struct CONTAINER {
   int sost = 0;
-  int vmest = 0;            // capacity
-  int vmest_n = 0;          // volume in use
-  std::map<int, int> objs;  // numbers in a prototype, uids in an instance
+  int vmest = 0;    // capacity
+  int vmest_n = 0;  // volume in use
+  List<int> objs;   // numbers in a prototype, uids in an instance
   int size_inv = 0;
   int door = 0;
   int key = 0;
@@ -45,17 +45,12 @@ struct CONTAINER {
   std::string flags_door;
 };
 
-// The liquid-vessel part of an object (used when type is "sosud").
-struct SOSUD {
+// The liquid-vessel part of an object (used when type is "sosud"); the
+// names are the liquid's.
+struct SOSUD : NAMES {
   int uid_nap = 0;
   int vmest = 0;    // -1: endless
   int kol_nap = 0;  // -1: endless
-  std::string name_1;
-  std::string name_2;
-  std::string name_3;
-  std::string name_4;
-  std::string name_5;
-  std::string name_6;
   int drink = 0;
   int pyanka = 0;
   PLUSES plus;
@@ -67,7 +62,7 @@ struct SOSUD {
 };
 
 // An object prototype (AREA::objs by load index) or instance (objs by uid).
-struct OBJ {
+struct OBJ : NAMES {
   int uid = 0;
   int number_in_area = 0;
   int number_area = 0;
@@ -77,13 +72,7 @@ struct OBJ {
   std::string effects;
   std::string effects_player;
   std::string zakl;
-  std::string name_1;
-  std::string name_2;
-  std::string name_3;
-  std::string name_4;
-  std::string name_5;
-  std::string name_6;
-  std::map<int, std::string> desk;
+  List<std::string> desk;
   int kol_desk = 0;
   int sost = 100;
   int number = 0;

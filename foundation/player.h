@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "foundation/records.h"
@@ -23,8 +22,9 @@ enum ALIGN {
 constexpr int MAX_PLAYERS = 60;
 bool ValidSlot(int slot);  // 0..59
 
-// One connection slot and the character played in it.
-struct Player {
+// One connection slot and the character played in it. The base stats
+// (STATS) pair by name with the current values hpmax_n .. pamyat_n.
+struct Player : STATS, NAMES {
   int codepage = 0;
   int socket = 0;
   int status = 0;
@@ -52,25 +52,8 @@ struct Player {
   int pyanka_n = 0;
   int ves_n = 0;
   int size_n = 0;
-  int hp = 0;
-  int mana = 0;
-  int hpmax = 0;
-  int manamax = 0;
-  int mv = 0;
-  int mvmax = 0;
-  int zashita = 0;
-  int mag_zashita = 0;
-  int mudrost = 0;
-  int mag_ataka = 0;
-  int ataka = 0;
-  int intellect = 0;
-  int sila = 0;
   int level = 0;
-  int lovkost = 0;
-  int obayanie = 0;
   int align = 0;
-  int dikcia = 0;
-  int pamyat = 0;
   int eatmax = 0;
   int eat = 0;
   int drinkmax = 0;
@@ -78,15 +61,7 @@ struct Player {
   int pyanka = 0;
   int golod = 0;
   int jajda = 0;
-  int ves = 0;
-  int size = 0;
   int admin = 0;
-  std::string name_1;
-  std::string name_2;
-  std::string name_3;
-  std::string name_4;
-  std::string name_5;
-  std::string name_6;
   std::string rasa;
   std::string clas;
   std::string effects;
@@ -95,7 +70,7 @@ struct Player {
   std::string mirnie_umenia;
   int heroes = 0;
   INVENTAR inventar;
-  std::map<int, std::string> desk;
+  List<std::string> desk;
   int kol_desk = 0;
   SNARYAJENIE snaryajenie;
   std::string titul;
@@ -113,8 +88,8 @@ struct Player {
   int opit = 0;
   int prakt = 0;
   int tren = 0;
-  std::map<int, int> fight_list;           // opponent mob uids
-  std::map<int, std::string> fight_types;  // "mob", same index
+  List<int> fight_list;           // opponent mob uids
+  List<std::string> fight_types;  // "mob", same index
   int fight_count = 0;
   int fight_wait = 0;
   bool fight_done = false;

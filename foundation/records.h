@@ -1,11 +1,46 @@
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "foundation/lists.h"
+
 // The small records shared by characters, mobs, objects and calendars.
-// Lists are std::map<int, T> used from index 0 with a count beside them;
-// entries at or past the count are stale and must not be read (foundation/lists.h).
+// Lists are used from index 0 with a count beside them; entries at or past
+// the count are stale and must not be read (foundation/lists.h).
+
+// The stat block a character, a mob and a race share: what a race gives.
+struct STATS {
+  int hp = 0;
+  int mana = 0;
+  int hpmax = 0;
+  int manamax = 0;
+  int mv = 0;
+  int mvmax = 0;
+  int zashita = 0;
+  int mag_zashita = 0;
+  int mudrost = 0;
+  int mag_ataka = 0;
+  int ataka = 0;
+  int intellect = 0;
+  int sila = 0;
+  int lovkost = 0;
+  int obayanie = 0;
+  int dikcia = 0;
+  int pamyat = 0;
+  int ves = 0;
+  int size = 0;
+};
+
+// The six name cases: nominative, genitive, dative, accusative,
+// instrumental, prepositional.
+struct NAMES {
+  std::string name_1;
+  std::string name_2;
+  std::string name_3;
+  std::string name_4;
+  std::string name_5;
+  std::string name_6;
+};
 
 // 24 stat bonuses: an object's while it is worn, a vessel's at every sip.
 struct PLUSES {
@@ -37,12 +72,12 @@ struct PLUSES {
 
 // Carried objects: uids in an instance, object numbers in a mob prototype.
 struct INVENTAR {
-  std::map<int, int> objs;
+  List<int> objs;
   int kol_objs = 0;
   int ves = 0;    // total weight (a container's includes its contents)
   int vmest = 0;  // total size of the carried objects, top level only
 
-  // The counts become 0; the map keeps its (now hidden) entries.
+  // The counts become 0; the list keeps its (now hidden) entries.
   void Reset();
 };
 
@@ -120,12 +155,12 @@ struct TIME_AREA {
 
 // The calendar unit names; six lists, then their counts in reverse order.
 struct STRING_TIMES {
-  std::map<int, std::string> days;
-  std::map<int, std::string> weeks;
-  std::map<int, std::string> mons;
-  std::map<int, std::string> years;
-  std::map<int, std::string> year100s;
-  std::map<int, std::string> year1000s;
+  List<std::string> days;
+  List<std::string> weeks;
+  List<std::string> mons;
+  List<std::string> years;
+  List<std::string> year100s;
+  List<std::string> year1000s;
   int kol_year1000s = 0;
   int kol_year100s = 0;
   int kol_years = 0;

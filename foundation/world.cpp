@@ -1,8 +1,38 @@
 #include "foundation/world.h"
 
+#include <algorithm>
+
 #include "foundation/player.h"
 
 bool ValidDirection(int direction) { return direction >= 0 && direction < NUM_DIRECTIONS; }
+
+ExitTexts::ExitTexts(const ExitTexts& other) { *this = other; }
+
+ExitTexts& ExitTexts::operator=(const ExitTexts& other) {
+  if (this == &other) return *this;
+  if (!other.texts_) {
+    texts_.reset();
+    return *this;
+  }
+  if (!texts_) texts_ = std::make_unique<std::string[]>(NUM_DIRECTIONS);
+  std::copy_n(other.texts_.get(), NUM_DIRECTIONS, texts_.get());
+  return *this;
+}
+
+const std::string& ExitTexts::operator[](int direction) const {
+  static const std::string none;
+  return texts_ && ValidDirection(direction) ? texts_[direction] : none;
+}
+
+std::string& ExitTexts::operator[](int direction) {
+  if (!ValidDirection(direction)) {
+    static std::string nowhere;
+    nowhere.clear();
+    return nowhere;
+  }
+  if (!texts_) texts_ = std::make_unique<std::string[]>(NUM_DIRECTIONS);
+  return texts_[direction];
+}
 
 bool ExitLeads(const EXITS& exits, int direction) {
   if (!ValidDirection(direction)) return false;
@@ -26,6 +56,8 @@ void AREA::ResetArea() {
   name = start.name;
   flags = start.flags;
   scripts = start.scripts;
+  mob_index = TemplateIndex();
+  obj_index = TemplateIndex();
 }
 
 namespace {
@@ -77,16 +109,40 @@ T* FindFirst(std::map<int, T>& list, int count, Test accepts) {
 }
 }  // namespace
 
+namespace {
+// The first prototype 0..count-1 of the table with that header number, found
+// through the index. Prototypes past `indexed` join it first; a table that
+// shrank (the object-file scratch area) or an entry no longer under its
+// number has the index built again.
+template <class T>
+T* FindTemplate(std::map<int, T>& table, int count, TemplateIndex& index, int number) {
+  auto by_number = [](const std::pair<int, int>& entry, int n) { return entry.first < n; };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt > 0 || index.indexed > count) index = TemplateIndex();
+    for (; index.indexed < count; ++index.indexed) {
+      const T* entry = FindIn(table, index.indexed);
+      if (!entry) continue;
+      auto at = std::lower_bound(index.first.begin(), index.first.end(), entry->number, by_number);
+      if (at == index.first.end() || at->first != entry->number)
+        index.first.insert(at, {entry->number, index.indexed});
+    }
+    auto at = std::lower_bound(index.first.begin(), index.first.end(), number, by_number);
+    if (at == index.first.end() || at->first != number) return nullptr;
+    T* found = FindIn(table, at->second);
+    if (found && found->number == number) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
 MOB* FindMobTemplate(int area_number, int number) {
   AREA* a = FindArea(area_number);
-  if (!a) return nullptr;
-  return FindFirst(a->mobs, a->kol_mobs, [number](const MOB& m) { return m.number == number; });
+  return a ? FindTemplate(a->mobs, a->kol_mobs, a->mob_index, number) : nullptr;
 }
 
 OBJ* FindObjTemplate(int area_number, int number) {
   AREA* a = FindArea(area_number);
-  if (!a) return nullptr;
-  return FindFirst(a->objs, a->kol_objs, [number](const OBJ& o) { return o.number == number; });
+  return a ? FindTemplate(a->objs, a->kol_objs, a->obj_index, number) : nullptr;
 }
 
 OBJ* FindObjTemplateInArea(int area_number, int number_in_area) {

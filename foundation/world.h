@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/obj.h"
 #include "foundation/records.h"
@@ -28,6 +31,25 @@ enum GO_MODE {
 // Game hours between two repopulations of an area.
 constexpr int REPOP_HOURS = 15;
 
+// One text per direction, stored only once one of the six is set: most exits
+// have no door, and most doors carry only a name or two.
+class ExitTexts {
+ public:
+  ExitTexts() = default;
+  ExitTexts(const ExitTexts& other);
+  ExitTexts& operator=(const ExitTexts& other);
+  ExitTexts(ExitTexts&&) noexcept = default;
+  ExitTexts& operator=(ExitTexts&&) noexcept = default;
+
+  // The text of a direction; "" when none was set or outside 0..5.
+  const std::string& operator[](int direction) const;
+  // The text of a direction to be written (outside 0..5 the write is dropped).
+  std::string& operator[](int direction);
+
+ private:
+  std::unique_ptr<std::string[]> texts_;  // NUM_DIRECTIONS of them, or none
+};
+
 // The six exits of a room, as parallel arrays indexed by DIRECTION.
 struct EXITS {
   int door[NUM_DIRECTIONS] = {};
@@ -36,14 +58,14 @@ struct EXITS {
   int exit_area[NUM_DIRECTIONS] = {};
   int exit_area_room[NUM_DIRECTIONS] = {};
   int key_area[NUM_DIRECTIONS] = {};
-  std::string scripts[NUM_DIRECTIONS];
-  std::string flags[NUM_DIRECTIONS];
-  std::string name_1[NUM_DIRECTIONS];
-  std::string name_2[NUM_DIRECTIONS];
-  std::string name_3[NUM_DIRECTIONS];
-  std::string name_4[NUM_DIRECTIONS];
-  std::string name_5[NUM_DIRECTIONS];
-  std::string name_6[NUM_DIRECTIONS];
+  ExitTexts scripts;
+  ExitTexts flags;
+  ExitTexts name_1;
+  ExitTexts name_2;
+  ExitTexts name_3;
+  ExitTexts name_4;
+  ExitTexts name_5;
+  ExitTexts name_6;
 };
 
 // True when the exit in that direction leads somewhere (exit or exit_area set);
@@ -51,14 +73,14 @@ struct EXITS {
 bool ExitLeads(const EXITS& exits, int direction);
 
 struct ROOM {
-  std::map<int, std::string> desk;
+  List<std::string> desk;
   int kol_desk = 0;
-  std::map<int, int> mobs;  // mob uids present
+  List<int> mobs;  // mob uids present
   int kol_mobs = 0;
-  std::map<int, int> objs;  // object uids lying here
+  List<int> objs;  // object uids lying here
   int kol_objs = 0;
-  std::map<int, int> repop_mobs;     // uid last made per repopulation entry
-  std::map<int, int> repop_numbers;  // mob template number per entry
+  List<int> repop_mobs;     // uid last made per repopulation entry
+  List<int> repop_numbers;  // mob template number per entry
   int kol_repop = 0;
   EXITS exits;
   std::string flags;
@@ -75,56 +97,32 @@ struct ROOM {
 
 // A shopkeeper's goods: parallel rows 0..kol-1.
 struct TORG_LIST {
-  std::map<int, int> number_obj;
-  std::map<int, int> price;  // silver
-  std::map<int, int> stock;  // -1 endless, 0 sold out
+  List<int> number_obj;
+  List<int> price;  // silver
+  List<int> stock;  // -1 endless, 0 sold out
   int kol = 0;
 };
 
-// A mob prototype (AREA::mobs by load index) or instance (mobs by uid).
-struct MOB {
+// A mob prototype (AREA::mobs by load index) or instance (mobs by uid); the
+// stats and the six names stand in the bases.
+struct MOB : STATS, NAMES {
   int uid = 0;
   int number_in_area = 0;
   int number_area = 0;
-  std::string name_1;
-  std::string name_2;
-  std::string name_3;
-  std::string name_4;
-  std::string name_5;
-  std::string name_6;
   std::string name_room;
-  int hp = 0;
-  int mana = 0;
-  int hpmax = 0;
-  int manamax = 0;
-  int mv = 0;
-  int mvmax = 0;
-  int zashita = 0;
-  int mag_zashita = 0;
-  int mudrost = 0;
-  int mag_ataka = 0;
-  int intellect = 0;
-  int sila = 0;
-  int ataka = 0;
-  int lovkost = 0;
-  int obayanie = 0;
   int align = 0;
   int go = 0;
-  int size = 0;
-  int ves = 0;
   std::string rasa;
   std::string dop_names;
   std::string clas;
   std::string SK;
   std::string sost = "normal";
-  int dikcia = 0;
-  int pamyat = 0;
   std::string effects;
   std::string zakl;
   std::string boy_umenia;
   std::string mirnie_umenia;
   INVENTAR inventar;
-  std::map<int, std::string> desk;
+  List<std::string> desk;
   int kol_desk = 0;
   SNARYAJENIE snaryajenie;
   long long gold = 0;  // money is 64-bit so that sums never overflow
@@ -143,43 +141,24 @@ struct MOB {
   int number = 0;
   int opit = 0;
   int moved = 0;
-  std::map<int, int> snar;
+  List<int> snar;
   int kol_snar = 0;
 };
 
 // A player race (races) or mob race (races_mob).
-struct RACE {
+struct RACE : STATS {
   std::string name;
-  int hp = 0;
-  int mana = 0;
-  int hpmax = 0;
-  int manamax = 0;
-  int mv = 0;
-  int mvmax = 0;
-  int zashita = 0;
-  int mag_zashita = 0;
-  int mudrost = 0;
-  int mag_ataka = 0;
-  int ataka = 0;
-  int intellect = 0;
-  int sila = 0;
-  int lovkost = 0;
-  int obayanie = 0;
   int align_mob = 0;
   int align_d = 0;
   int align_z = 0;
-  int dikcia = 0;
-  int pamyat = 0;
-  int ves = 0;
-  int size = 0;
   std::string effects;
   std::string zakl;
   std::string boy_umenia;
   std::string mirnie_umenia;
   INVENTAR inventar;
-  std::map<int, std::string> desk;
+  List<std::string> desk;
   int kol_desk = 0;
-  std::map<int, std::string> help;
+  List<std::string> help;
   int kol_help = 0;
   int area = 0;
   int room = 0;
@@ -196,16 +175,18 @@ struct RACE {
 };
 
 // A liquid kind.
-struct NAP {
-  std::string name_1;
-  std::string name_2;
-  std::string name_3;
-  std::string name_4;
-  std::string name_5;
-  std::string name_6;
+struct NAP : NAMES {
   int drink = 0;
   int pyanka = 0;
   int number = 0;
+};
+
+// Header number -> load index of the first mob or object prototype of an
+// area with that number; the prototypes 0..indexed-1 are in it. A table
+// emptied and refilled is indexed anew after ResetArea.
+struct TemplateIndex {
+  std::vector<std::pair<int, int>> first;  // sorted by number
+  int indexed = 0;
 };
 
 // An area with its rooms and its mob and object prototypes.
@@ -223,10 +204,10 @@ struct AREA {
   std::string scripts;
   int hour_plus = 0;
   int number = 0;
-  std::map<int, ROOM> rooms;        // by room number
-  std::map<int, int> number_rooms;  // load index -> room number
-  int kol_rooms = 0;                // rooms read plus one
-  std::map<int, MOB> mobs;          // prototypes by load index
+  std::map<int, ROOM> rooms;  // by room number
+  List<int> number_rooms;     // load index -> room number
+  int kol_rooms = 0;          // rooms read plus one
+  std::map<int, MOB> mobs;    // prototypes by load index
   int kol_mobs = 0;
   std::map<int, OBJ> objs;  // prototypes by load index
   int kol_objs = 0;
@@ -234,9 +215,12 @@ struct AREA {
   int svetaet = 8;
   int temneet = 20;
   int repop_timer = 0;
+  // Kept by FindMobTemplate and FindObjTemplate as the prototypes grow.
+  TemplateIndex mob_index;
+  TemplateIndex obj_index;
 
   // Clears the header values and the counts; keeps the clock, the timer,
-  // hour_plus, dawn and dusk, and the maps (whose entries the counts hide).
+  // hour_plus, dawn and dusk, and the tables (whose entries the counts hide).
   void ResetArea();
 };
 

@@ -12,53 +12,47 @@ void Move(int& field, int amount, int sign) {
   AddSaturated(field, static_cast<long long>(sign) * amount);
 }
 
+// The 24 bonuses and the field each is added to, on a player and on a mob
+// (none on a mob for eatmax, drinkmax, golod, jajda and admin).
+struct BonusTarget {
+  int PLUSES::*bonus;
+  int Player::*player;
+  int MOB::*mob;
+};
+const BonusTarget kBonusTargets[] = {
+    {&PLUSES::hpmax, &Player::hpmax_n, &MOB::hpmax},
+    {&PLUSES::manamax, &Player::manamax_n, &MOB::manamax},
+    {&PLUSES::mvmax, &Player::mvmax_n, &MOB::mvmax},
+    {&PLUSES::zashita, &Player::zashita_n, &MOB::zashita},
+    {&PLUSES::mag_zashita, &Player::mag_zashita_n, &MOB::mag_zashita},
+    {&PLUSES::mudrost, &Player::mudrost_n, &MOB::mudrost},
+    {&PLUSES::mag_ataka, &Player::mag_ataka_n, &MOB::mag_ataka},
+    {&PLUSES::ataka, &Player::ataka_n, &MOB::ataka},
+    {&PLUSES::intellect, &Player::intellect_n, &MOB::intellect},
+    {&PLUSES::sila, &Player::sila_n, &MOB::sila},
+    {&PLUSES::level, &Player::level_n, &MOB::level},
+    {&PLUSES::lovkost, &Player::lovkost_n, &MOB::lovkost},
+    {&PLUSES::obayanie, &Player::obayanie_n, &MOB::obayanie},
+    {&PLUSES::align, &Player::align_n, &MOB::align},
+    {&PLUSES::dikcia, &Player::dikcia_n, &MOB::dikcia},
+    {&PLUSES::pamyat, &Player::pamyat_n, &MOB::pamyat},
+    {&PLUSES::eatmax, &Player::eatmax, nullptr},
+    {&PLUSES::drinkmax, &Player::drinkmax, nullptr},
+    {&PLUSES::golod, &Player::golod, nullptr},
+    {&PLUSES::jajda, &Player::jajda, nullptr},
+    {&PLUSES::admin, &Player::admin, nullptr},
+    {&PLUSES::hp, &Player::hp, &MOB::hp},
+    {&PLUSES::mana, &Player::mana, &MOB::mana},
+    {&PLUSES::mv, &Player::mv, &MOB::mv},
+};
+
 void ApplyPlayer(Player& c, const PLUSES& p, int sign) {
-  Move(c.hpmax_n, p.hpmax, sign);
-  Move(c.manamax_n, p.manamax, sign);
-  Move(c.mvmax_n, p.mvmax, sign);
-  Move(c.zashita_n, p.zashita, sign);
-  Move(c.mag_zashita_n, p.mag_zashita, sign);
-  Move(c.mudrost_n, p.mudrost, sign);
-  Move(c.mag_ataka_n, p.mag_ataka, sign);
-  Move(c.ataka_n, p.ataka, sign);
-  Move(c.intellect_n, p.intellect, sign);
-  Move(c.sila_n, p.sila, sign);
-  Move(c.level_n, p.level, sign);
-  Move(c.lovkost_n, p.lovkost, sign);
-  Move(c.obayanie_n, p.obayanie, sign);
-  Move(c.align_n, p.align, sign);
-  Move(c.dikcia_n, p.dikcia, sign);
-  Move(c.pamyat_n, p.pamyat, sign);
-  Move(c.eatmax, p.eatmax, sign);
-  Move(c.drinkmax, p.drinkmax, sign);
-  Move(c.golod, p.golod, sign);
-  Move(c.jajda, p.jajda, sign);
-  Move(c.admin, p.admin, sign);
-  Move(c.hp, p.hp, sign);
-  Move(c.mana, p.mana, sign);
-  Move(c.mv, p.mv, sign);
+  for (const BonusTarget& t : kBonusTargets) Move(c.*t.player, p.*t.bonus, sign);
 }
 
 void ApplyMob(MOB& m, const PLUSES& p, int sign) {
-  Move(m.hpmax, p.hpmax, sign);
-  Move(m.manamax, p.manamax, sign);
-  Move(m.mvmax, p.mvmax, sign);
-  Move(m.zashita, p.zashita, sign);
-  Move(m.mag_zashita, p.mag_zashita, sign);
-  Move(m.mudrost, p.mudrost, sign);
-  Move(m.mag_ataka, p.mag_ataka, sign);
-  Move(m.ataka, p.ataka, sign);
-  Move(m.intellect, p.intellect, sign);
-  Move(m.sila, p.sila, sign);
-  Move(m.level, p.level, sign);
-  Move(m.lovkost, p.lovkost, sign);
-  Move(m.obayanie, p.obayanie, sign);
-  Move(m.align, p.align, sign);
-  Move(m.dikcia, p.dikcia, sign);
-  Move(m.pamyat, p.pamyat, sign);
-  Move(m.hp, p.hp, sign);
-  Move(m.mana, p.mana, sign);
-  Move(m.mv, p.mv, sign);
+  for (const BonusTarget& t : kBonusTargets)
+    if (t.mob) Move(m.*t.mob, p.*t.bonus, sign);
 }
 
 }  // namespace

@@ -56,10 +56,11 @@ int CreateMob(int area_number, int number) {
   const MOB* proto = FindMobTemplate(area_number, number);
   if (proto == nullptr) return 0;
 
+  // Built once from the prototype, as CopyMob makes it of a fresh record.
   const int uid = max_uid_mobs;
-  MOB& m = mobs[uid];
-  m = MOB();
-  CopyMob(m, *proto);
+  MOB& m = mobs.insert_or_assign(mobs.end(), uid, *proto)->second;
+  m.uid = 0;
+  m.moved = 0;
 
   CreateInventory(m, area_number);
 

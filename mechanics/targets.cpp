@@ -1,6 +1,5 @@
 #include "mechanics/targets.h"
 
-#include <map>
 #include <string_view>
 
 #include "foundation/foundation.h"
@@ -88,7 +87,7 @@ TARGET FindTarget(int slot, const NumberName& target, std::initializer_list<int>
     return true;
   };
   // One list of uids: the candidates the viewer perceives, in index order.
-  auto walk = [&](const std::map<int, int>& list, int list_count, int kind, int source,
+  auto walk = [&](const List<int>& list, int list_count, int kind, int source,
                   bool (*visible)(int, int), bool (*named)(int, const std::string&)) {
     for (int i = 0; i < list_count; ++i) {
       int uid = ListGet(list, list_count, i);

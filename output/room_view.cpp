@@ -1,7 +1,5 @@
 #include "output/room_view.h"
 
-#include <map>
-
 #include "foundation/instances.h"
 #include "foundation/lists.h"
 #include "foundation/player.h"
@@ -29,7 +27,7 @@ const char* ExitWord(int direction, bool starred) {
   return "";
 }
 
-void SendDesk(int viewer, const std::map<int, std::string>& desk, int count) {
+void SendDesk(int viewer, const List<std::string>& desk, int count) {
   for (int i = 0; i < count; ++i) SendString(viewer, ListGet(desk, count, i), true);
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/world.h"
 #include "output/view_records.h"
 
-std::string CalendarName(const std::map<int, std::string>& names, int count, int value) {
+std::string CalendarName(const List<std::string>& names, int count, int value) {
   // No remainder by zero, and v - 1 in 64 bits so that the lowest int has one.
   if (count <= 0) return "";
   const long long index = (static_cast<long long>(value) - 1) % count;

@@ -2,13 +2,14 @@
 // with the unit names of the calendar name file.
 #pragma once
 
-#include <map>
 #include <string>
+
+#include "foundation/lists.h"
 
 // The name of a unit with value v from a list of n names: entry (v - 1) mod n,
 // the remainder taking the sign of v - 1. An empty list, or a negative
 // remainder (no entry), gives "".
-std::string CalendarName(const std::map<int, std::string>& names, int count, int value);
+std::string CalendarName(const List<std::string>& names, int count, int value);
 
 // Fixed words: the month 1..12 and the weekday of day_week (1 Monday, a
 // week of 7); anything else gives "".

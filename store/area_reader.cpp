@@ -62,14 +62,13 @@ void NoteOpenAtEnd(AreaReader& r, std::string_view what) {
   Complain(r, text);
 }
 
-void ReadTextList(AreaReader& r, std::map<int, std::string>& list, int& count,
-                  std::string_view what) {
+void ReadTextList(AreaReader& r, List<std::string>& list, int& count, std::string_view what) {
   int n = 0;
   ReadBlockLines(r, "~", what, [&] { list[n++] = r.line; });
   if (n > 0) count = n;
 }
 
-void ReadNumberList(AreaReader& r, std::map<int, int>& list, int& count, std::string_view what) {
+void ReadNumberList(AreaReader& r, List<int>& list, int& count, std::string_view what) {
   int n = 0;
   ReadBlockLines(r, "~", what, [&] { list[n++] = NumberOf(r, r.line); });
   if (n > 0) count = n;

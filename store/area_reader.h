@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <istream>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -45,9 +44,8 @@ std::string TextFrom(const AreaReader& r, std::size_t column);
 // Reads lines up to one exactly "~" (or the end of the file) into list from
 // index 0; the count becomes the number of lines when there was at least one.
 // `what` names the list in the log line about a missing "~".
-void ReadTextList(AreaReader& r, std::map<int, std::string>& list, int& count,
-                  std::string_view what);
-void ReadNumberList(AreaReader& r, std::map<int, int>& list, int& count, std::string_view what);
+void ReadTextList(AreaReader& r, List<std::string>& list, int& count, std::string_view what);
+void ReadNumberList(AreaReader& r, List<int>& list, int& count, std::string_view what);
 
 // A door word ("open" 1, "close" 2, "lock" 3); any other word keeps `old`
 // and is logged.
@@ -67,8 +65,8 @@ void ReadBlockLines(AreaReader& r, std::string_view end, std::string_view what, 
   NoteOpenAtEnd(r, what);
 }
 
-// A key of a block table: the key (with its trailing blank) and the field it
-// fills, a number or a text.
+// A key of a block table: the key (one word and its trailing blank) and the
+// field it fills, a number or a text.
 template <class T>
 struct FieldKey {
   std::string_view key;
@@ -78,11 +76,16 @@ struct FieldKey {
   constexpr FieldKey(std::string_view k, std::string T::*t) : key(k), text(t) {}
 };
 
-// Applies the first key of the table that the current line begins with.
+// Applies the first key of the table that the current line begins with. A
+// key ends at its only blank, so only a key as long as the line's first word
+// and its blank can match.
 template <class T, std::size_t N>
 bool ApplyFieldKey(AreaReader& r, T& record, const FieldKey<T> (&keys)[N]) {
+  const std::size_t blank = r.line.find(' ');
+  if (blank == std::string::npos) return false;
+  const std::string_view word(r.line.data(), blank + 1);
   for (const FieldKey<T>& k : keys) {
-    if (!StartsWith(r.line, k.key)) continue;
+    if (k.key != word) continue;
     if (k.number) {
       record.*(k.number) = NumberAt(r, k.key.size());
     } else {

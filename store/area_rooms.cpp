@@ -69,7 +69,7 @@ void ApplyExitItem(AreaReader& r, EXITS& e, int d, std::string_view item) {
   };
   struct TextItem {
     std::string_view key;
-    std::string (EXITS::*field)[NUM_DIRECTIONS];
+    ExitTexts EXITS::*field;
   };
   static const TextItem kTexts[] = {
       {"flags ", &EXITS::flags},   {"scripts ", &EXITS::scripts}, {"name_1 ", &EXITS::name_1},

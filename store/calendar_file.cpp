@@ -1,7 +1,6 @@
 #include "store/calendar_file.h"
 
 #include <fstream>
-#include <map>
 
 #include "foundation/lists.h"
 #include "foundation/player.h"
@@ -17,7 +16,7 @@ constexpr std::size_t kCalendarLineLimit = 9999;
 
 struct Section {
   const char* word;
-  std::map<int, std::string> STRING_TIMES::*names;
+  List<std::string> STRING_TIMES::*names;
   int STRING_TIMES::*count;
 };
 
@@ -46,7 +45,7 @@ void ReadListTimeWorld(std::istream& in, const std::string& file, STRING_TIMES& 
     for (const Section& s : kSections) {
       if (r.line != s.word) continue;
       // A section that stands twice replaces its earlier names.
-      std::map<int, std::string>& list = names.*(s.names);
+      List<std::string>& list = names.*(s.names);
       int& count = names.*(s.count);
       count = 0;
       ReadBlockLines(r, "break;", std::string("section ") + s.word + " (no \"break;\")",

@@ -22,8 +22,7 @@ void Line(std::string& out, const char* key, const std::string& value) {
 void Line(std::string& out, const char* key, long long value) { Line(out, key, itos(value)); }
 
 // "name_1 " to "name_6 ": an object's names or a vessel's liquid names.
-template <class Named>
-void NameLines(std::string& out, const Named& r) {
+void NameLines(std::string& out, const NAMES& r) {
   Line(out, "name_1 ", FileTextValue(r.name_1));
   Line(out, "name_2 ", FileTextValue(r.name_2));
   Line(out, "name_3 ", FileTextValue(r.name_3));
@@ -32,7 +31,7 @@ void NameLines(std::string& out, const Named& r) {
   Line(out, "name_6 ", FileTextValue(r.name_6));
 }
 
-void TextList(std::string& out, const std::map<int, std::string>& list, int count) {
+void TextList(std::string& out, const List<std::string>& list, int count) {
   for (int i = 0; i < count; ++i) {
     out += FileTextValue(ListGet(list, count, i));
     out += '\n';
@@ -116,8 +115,7 @@ void ContainerPart(std::string& out, const CONTAINER& c, const std::vector<int>&
   out += "~\n~\n";
 }
 
-void PortalList(std::string& out, const char* word, const std::map<int, std::string>& list,
-                int count) {
+void PortalList(std::string& out, const char* word, const List<std::string>& list, int count) {
   if (count <= 0) return;
   out += word;
   out += '\n';
@@ -410,7 +408,6 @@ void LoadObjPlayer(int slot, const std::string& key) {
   AREA& scratch = areas[0];
   scratch.ResetArea();
   scratch.objs.clear();
-  scratch.kol_objs = 0;
 
   std::string path = ObjFilePath(key);
   if (!path.empty()) {

@@ -136,12 +136,7 @@ void ReadSosud(AreaReader& r, SOSUD& s) {
   if (s.uid_nap == 0) return;
   // The liquid named decides the names and values, whatever the block said.
   const NAP& nap = NapOrEmpty(s.uid_nap);
-  s.name_1 = nap.name_1;
-  s.name_2 = nap.name_2;
-  s.name_3 = nap.name_3;
-  s.name_4 = nap.name_4;
-  s.name_5 = nap.name_5;
-  s.name_6 = nap.name_6;
+  static_cast<NAMES&>(s) = nap;
   s.drink = nap.drink;
   s.pyanka = nap.pyanka;
 }

@@ -186,8 +186,7 @@ bool PlayerFileText(const Player& p, std::string& out) {
 
   out += "desk\n";
   for (int i = 0; i < p.kol_desk; ++i) {
-    auto it = p.desk.find(i);
-    out += FileTextValue(it == p.desk.end() ? std::string() : it->second);
+    out += FileTextValue(p.desk[i]);
     out += '\n';
   }
   out += "~\n";
@@ -197,8 +196,7 @@ bool PlayerFileText(const Player& p, std::string& out) {
   Line(out, "ves ", itos(p.inventar.ves));
   out += "OBJ\n";
   for (int i = 0; i < p.inventar.kol_objs; ++i) {
-    auto it = p.inventar.objs.find(i);
-    out += itos(it == p.inventar.objs.end() ? 0 : it->second);
+    out += itos(p.inventar.objs[i]);
     out += '\n';
   }
   out += "~\n~\n";

@@ -10,23 +10,7 @@ namespace {
 // body, description and the (always empty) carried objects.
 template <class Being>
 void CopyCommonRace(Being& b, const RACE& r) {
-  b.hp = r.hp;
-  b.mana = r.mana;
-  b.hpmax = r.hpmax;
-  b.manamax = r.manamax;
-  b.mv = r.mv;
-  b.mvmax = r.mvmax;
-  b.zashita = r.zashita;
-  b.mag_zashita = r.mag_zashita;
-  b.mudrost = r.mudrost;
-  b.mag_ataka = r.mag_ataka;
-  b.ataka = r.ataka;
-  b.intellect = r.intellect;
-  b.sila = r.sila;
-  b.lovkost = r.lovkost;
-  b.obayanie = r.obayanie;
-  b.dikcia = r.dikcia;
-  b.pamyat = r.pamyat;
+  static_cast<STATS&>(b) = r;
   b.effects = r.effects;
   b.zakl = r.zakl;
   b.boy_umenia = r.boy_umenia;
@@ -38,8 +22,6 @@ void CopyCommonRace(Being& b, const RACE& r) {
   b.room = r.room;
   b.sost = r.sost;
   b.go = r.go;
-  b.ves = r.ves;
-  b.size = r.size;
   b.kol_desk = r.kol_desk;
   ListCopy(b.desk, r.desk, r.kol_desk);
   b.inventar.kol_objs = r.inventar.kol_objs;

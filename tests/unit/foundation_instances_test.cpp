@@ -55,6 +55,23 @@ TEST_F(World0, CreateObjCopiesFirstPrototype) {
   EXPECT_EQ(areas.count(7), 0u);  // looking up a missing area inserts nothing
 }
 
+TEST_F(World0, PrototypeFoundByNumberAsTheTableGrowsAndIsRefilled) {
+  Proto(0, 7, 1, 1).name_1 = "старый";
+  ASSERT_NE(FindObjTemplate(0, 7), nullptr);
+  Proto(0, 8, 1, 1).name_1 = "добавлен позже";
+  EXPECT_EQ(FindObjTemplate(0, 8)->name_1, "добавлен позже");
+  // The object-file scratch area is emptied and filled again in another order.
+  areas[0].ResetArea();
+  areas[0].objs.clear();
+  EXPECT_EQ(FindObjTemplate(0, 7), nullptr);
+  Proto(0, 9, 1, 1);
+  Proto(0, 7, 1, 1).name_1 = "новый";
+  Proto(0, 7, 1, 1).name_1 = "второй";
+  EXPECT_EQ(FindObjTemplate(0, 7)->name_1, "новый");
+  EXPECT_EQ(FindObjTemplate(0, 8), nullptr);
+  EXPECT_EQ(objs[CreateObj(0, 7)].name_1, "новый");
+}
+
 TEST_F(World0, CreateObjStartsFromTemplateLidAndLock) {
   OBJ& p = Proto(1, 3, 1, 1, "sosud");
   p.sosud.door = DOOR_LOCKED;

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "foundation/lists.h"
 
 namespace {
 
-std::map<int, int> Make(std::initializer_list<int> values, int& count) {
-  std::map<int, int> list;
+List<int> Make(std::initializer_list<int> values, int& count) {
+  List<int> list;
   count = 0;
   for (int v : values) ListAppend(list, count, v);
   return list;
@@ -48,7 +47,7 @@ TEST(Lists, RemoveAtTheEdges) {
     EXPECT_EQ(ListGet(list, count, 1), c.second) << c.index;
   }
   int count = 0;
-  std::map<int, int> empty;
+  List<int> empty;
   EXPECT_FALSE(ListRemove(empty, count, 0));
   EXPECT_EQ(count, 0);  // never negative
 }
@@ -66,9 +65,26 @@ TEST(Lists, GetAndFindIgnoreStaleEntries) {
   EXPECT_EQ(list.size(), before);
 }
 
+TEST(Lists, ReadsPastTheStoredEntriesNeitherGrowNorFail) {
+  List<std::string> list;
+  list[1] = "b";  // a write grows the list up to it
+  EXPECT_EQ(list.size(), 2u);
+  const List<std::string>& view = list;
+  EXPECT_EQ(view[0], "");
+  EXPECT_EQ(view[5], "");
+  EXPECT_EQ(view[-1], "");
+  list[-1] = "nowhere";  // names no entry
+  EXPECT_EQ(view[-1], "");
+  EXPECT_EQ(list.size(), 2u);
+}
+
 TEST(Lists, CopyUpToCount) {
-  std::map<int, std::string> src = {{0, "a"}, {1, "b"}, {2, "stale"}};
-  std::map<int, std::string> dest = {{0, "x"}, {1, "y"}, {2, "z"}, {3, "w"}};
+  List<std::string> src;
+  List<std::string> dest;
+  int n = 0;
+  for (const char* s : {"a", "b", "stale"}) src[n++] = s;
+  n = 0;
+  for (const char* s : {"x", "y", "z", "w"}) dest[n++] = s;
   ListCopy(dest, src, 2);
   EXPECT_EQ(dest[0], "a");
   EXPECT_EQ(dest[1], "b");

@@ -156,6 +156,20 @@ TEST(RecordDefaults, WorldRecords) {
   EXPECT_EQ(torg.kol, 0);
 }
 
+TEST(RecordCopies, DoorTextsAreCopiedWithTheRoom) {
+  ROOM a;
+  a.exits.name_4[DIR_EAST] = "калитку";
+  ROOM b = a;
+  b.exits.name_4[DIR_EAST] = "дверь";
+  b.exits.flags[DIR_UP] = "x";
+  EXPECT_EQ(a.exits.name_4[DIR_EAST], "калитку");
+  EXPECT_EQ(a.exits.flags[DIR_UP], "");
+  EXPECT_EQ(b.exits.name_4[DIR_WEST], "");
+  b = ROOM();
+  EXPECT_EQ(b.exits.name_4[DIR_EAST], "");
+  EXPECT_EQ(a.exits.name_4[NUM_DIRECTIONS], "");  // no such direction
+}
+
 TEST(Globals, StartValues) {
   EXPECT_EQ(max_uid_mobs, 1);
   EXPECT_EQ(max_uid_objs, 1);

@@ -90,7 +90,7 @@ class Calendar : public ::testing::Test {
     areas.clear();
     world = World();
   }
-  static void Names(std::map<int, std::string>& list, int& count, const char* prefix, int n) {
+  static void Names(List<std::string>& list, int& count, const char* prefix, int n) {
     for (int i = 0; i < n; ++i) list[i] = std::string(prefix) + std::to_string(i + 1);
     count = n;
   }
@@ -115,7 +115,7 @@ TEST_F(Calendar, FiveLinesOfTheViewersArea) {
 }
 
 TEST_F(Calendar, NamesByRemainderAndEmptyWhereNoneStands) {
-  std::map<int, std::string> five;
+  List<std::string> five;
   for (int i = 0; i < 5; ++i) five[i] = "n" + std::to_string(i + 1);
   five[7] = "stale";  // past the count: never shown
   EXPECT_EQ(CalendarName(five, 5, 7), "n2");
