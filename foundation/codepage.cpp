@@ -11,6 +11,12 @@ constexpr char ALPHABET[] =
     "абвгдежзийклмнопрстуфхцчшщъыьэюя";
 static_assert(sizeof(ALPHABET) == 65, "the letter table holds 64 single-byte letters");
 
+// Ё and ё, outside the alphabet's order: KOI8-R, Windows-1251 and CP866 bytes.
+struct Yo {
+  unsigned char koi, win, alt;
+};
+constexpr Yo YO[] = {{0xB3, 0xA8, 0xF0}, {0xA3, 0xB8, 0xF1}};
+
 struct CodeTables {
   unsigned char koi_to_win[256];
   unsigned char koi_to_alt[256];
@@ -28,6 +34,12 @@ struct CodeTables {
       koi_to_alt[koi] = alt;
       win_to_koi[win] = koi;
       alt_to_koi[alt] = koi;
+    }
+    for (const Yo& yo : YO) {
+      koi_to_win[yo.koi] = yo.win;
+      koi_to_alt[yo.koi] = yo.alt;
+      win_to_koi[yo.win] = yo.koi;
+      alt_to_koi[yo.alt] = yo.koi;
     }
   }
 };
@@ -68,6 +80,24 @@ std::string KOITOWIN(std::string text) { return Convert(std::move(text), Tables(
 std::string KOITOALT(std::string text) { return Convert(std::move(text), Tables().koi_to_alt); }
 std::string WINTOKOI(std::string text) { return Convert(std::move(text), Tables().win_to_koi); }
 std::string ALTTOKOI(std::string text) { return Convert(std::move(text), Tables().alt_to_koi); }
+
+std::string InputToKoi(int codepage, std::string text) {
+  if (codepage == CODEPAGE_ALT) return ALTTOKOI(std::move(text));
+  if (codepage == CODEPAGE_WIN) return WINTOKOI(std::move(text));
+  return text;
+}
+
+std::string OldInputToKoi(int codepage, std::string text) {
+  const unsigned char* table = codepage == CODEPAGE_ALT   ? Tables().alt_to_koi
+                               : codepage == CODEPAGE_WIN ? Tables().win_to_koi
+                                                          : nullptr;
+  if (!table) return text;
+  for (char& ch : text) {
+    unsigned char to = table[static_cast<unsigned char>(ch)];
+    if (to != YO[0].koi && to != YO[1].koi) ch = static_cast<char>(to);
+  }
+  return text;
+}
 
 bool IsColorLetter(unsigned char c) { return ColorSequence(c) != nullptr; }
 

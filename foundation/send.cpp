@@ -17,6 +17,20 @@ struct SlotOutput {
 
 SlotOutput outputs[MAX_PLAYERS];
 
+// 0xFF is a letter in every code page (я, Ъ) and the telnet command byte to
+// every telnet client: on the wire it goes doubled, which such a client reads
+// as the one data byte.
+std::string DoubleTelnetIac(std::string text) {
+  if (text.find('\xFF') == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char ch : text) {
+    out += ch;
+    if (ch == '\xFF') out += ch;
+  }
+  return out;
+}
+
 }  // namespace
 
 void SendString(int slot, std::string text, bool line_end) {
@@ -30,7 +44,7 @@ void SendString(int slot, std::string text, bool line_end) {
     text = KOITOALT(text);
   else if (p.codepage == CODEPAGE_WIN)
     text = KOITOWIN(text);
-  text = p.color == 1 ? DoColor(text) : DoParam(text);
+  text = DoubleTelnetIac(p.color == 1 ? DoColor(text) : DoParam(text));
   if (out.queue.size() + text.size() > kMaxQueuedOutput) {
     // The client has stopped reading: keep nothing more for it.
     out.broken = true;

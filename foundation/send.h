@@ -11,8 +11,9 @@
 constexpr std::size_t kMaxQueuedOutput = 1 << 20;
 
 // Adds "\r\n" when `line_end` is set, converts the text to the slot's code
-// page, renders or strips its colour codes and queues it. A free slot is
-// sent nothing.
+// page, renders or strips its colour codes, doubles every 0xFF byte (the
+// telnet escape, whatever the code page) and queues it. A free slot is sent
+// nothing.
 void SendString(int slot, std::string text, bool line_end);
 // A whole line: SendString(slot, text, true).
 void SendMe(int slot, std::string text);

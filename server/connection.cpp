@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -22,6 +23,7 @@
 #include "server/login.h"
 #include "server/login_state.h"
 #include "server/loop.h"
+#include "server/telnet.h"
 #include "store/player_file.h"
 
 const char* const kNoRoomText =
@@ -36,9 +38,25 @@ struct LineCut {
   bool dropped_cr = false;  // the last dropped byte was a CR
 };
 
+// What the input road keeps of a slot beside Player::input.
+struct SlotInput {
+  LineCut cut;
+  TelnetState telnet;
+  // One mark per byte of Player::input: 1 where the telnet decoder collapsed
+  // a doubled 0xFF into that byte. Input put in by other means has none.
+  std::string collapsed;
+  // The line being handled, as it came (before conversion), with its marks
+  // and the code page and status it was taken in; for OldFormOfLine.
+  bool line_taken = false;
+  std::string line;
+  std::string line_collapsed;
+  int line_codepage = 0;
+  int line_status = 0;
+};
+
 const char* const kCodepageQuestion = "Choose the codeing, please: ";
 
-LineCut line_cuts[MAX_PLAYERS];
+SlotInput slot_inputs[MAX_PLAYERS];
 int spare_fd = -1;
 long long last_accept_error_ms = -1000000;
 
@@ -106,10 +124,23 @@ std::string RemoveControlBytes(const std::string& line) {
   return out;
 }
 
-std::string ToKoi(int codepage, std::string line) {
-  if (codepage == CODEPAGE_ALT) return ALTTOKOI(std::move(line));
-  if (codepage == CODEPAGE_WIN) return WINTOKOI(std::move(line));
-  return line;
+// A taken line, converted to KOI8-R, made ready for its handler.
+std::string PrepareLine(int status, std::string line) {
+  if (status != STATUS_CODEPAGE) line = RemoveControlBytes(line);
+  return DeleteProbels(line);
+}
+
+// The one place where a slot's input state starts afresh.
+void ResetSlotInput(int slot) {
+  players[slot].input.clear();
+  slot_inputs[slot] = SlotInput{};
+}
+
+// Removes bytes of the slot's input together with their marks.
+void EraseInput(int slot, std::size_t pos, std::size_t count) {
+  players[slot].input.erase(pos, count);
+  std::string& marks = slot_inputs[slot].collapsed;
+  if (pos < marks.size()) marks.erase(pos, count);
 }
 
 bool PasswordAnswer(int status, int step) {
@@ -127,15 +158,59 @@ void CutLongLines(int slot) {
     if (end - start > kMaxLineLength) {
       std::size_t keep_end = start + kMaxLineLength;
       if (crlf == std::string::npos) {
-        line_cuts[slot].dropping = true;
-        line_cuts[slot].dropped_cr = input.back() == '\r';
+        slot_inputs[slot].cut.dropping = true;
+        slot_inputs[slot].cut.dropped_cr = input.back() == '\r';
       }
-      input.erase(keep_end, end - keep_end);
+      EraseInput(slot, keep_end, end - keep_end);
       end = keep_end;
     }
     if (crlf == std::string::npos) return;
     start = end + 2;
   }
+}
+
+// Appends decoded bytes and their marks, dropping the rest of a line that is
+// being cut, then cuts over-long lines.
+void AppendDecoded(int slot, std::string_view bytes, std::string_view marks) {
+  if (bytes.empty()) return;
+  SlotInput& in = slot_inputs[slot];
+  LineCut& cut = in.cut;
+  std::string& input = players[slot].input;
+  // Input that was replaced by other means carries no marks.
+  if (in.collapsed.size() != input.size()) in.collapsed.assign(input.size(), '\0');
+  if (cut.dropping) {
+    if (cut.dropped_cr && bytes.front() == '\n') {
+      input += '\r';
+      in.collapsed += '\0';
+    } else {
+      std::size_t crlf = bytes.find("\r\n");
+      if (crlf == std::string_view::npos) {
+        cut.dropped_cr = bytes.back() == '\r';
+        return;
+      }
+      bytes.remove_prefix(crlf);
+      marks.remove_prefix(std::min(crlf, marks.size()));
+    }
+    cut = LineCut{};
+  }
+  input.append(bytes);
+  in.collapsed.append(marks);
+  in.collapsed.resize(input.size(), '\0');
+  CutLongLines(slot);
+}
+
+// The menu answer has moved the slot on: what waits behind it came after the
+// answer, so it is decoded now as if it arrived at this moment.
+void DecodeWaitingInput(int slot) {
+  SlotInput& in = slot_inputs[slot];
+  std::string waiting = std::move(players[slot].input);
+  players[slot].input.clear();
+  in.collapsed.clear();
+  const LineCut cut = in.cut;
+  in.cut = LineCut{};
+  AppendInput(slot, waiting);
+  // An unfinished over-long line is still being dropped up to its CR LF.
+  if (cut.dropping) in.cut = cut;
 }
 
 }  // namespace
@@ -181,31 +256,22 @@ void handle_new_connection() {
   p.codepage = CODEPAGE_NONE;
   p.status = STATUS_CODEPAGE;
   p.step = 0;
-  p.input.clear();
-  line_cuts[slot] = LineCut{};
+  ResetSlotInput(slot);
   ForgetOutput(slot);
   SendGreeting(slot);
 }
 
 void AppendInput(int slot, std::string_view data) {
   if (!ValidSlot(slot) || data.empty()) return;
-  LineCut& cut = line_cuts[slot];
-  std::string& input = players[slot].input;
-  if (cut.dropping) {
-    if (cut.dropped_cr && data.front() == '\n') {
-      input += '\r';
-    } else {
-      std::size_t crlf = data.find("\r\n");
-      if (crlf == std::string_view::npos) {
-        cut.dropped_cr = data.back() == '\r';
-        return;
-      }
-      data.remove_prefix(crlf);
-    }
-    cut = LineCut{};
+  // The menu answer and everything before it stay raw, so that the bytes a
+  // PuTTY client sends before its answer are counted as they came.
+  if (players[slot].status == STATUS_CODEPAGE) {
+    AppendDecoded(slot, data, {});
+    return;
   }
-  input.append(data);
-  CutLongLines(slot);
+  TelnetData decoded;
+  TelnetDecode(slot_inputs[slot].telnet, data, decoded);
+  AppendDecoded(slot, decoded.bytes, decoded.collapsed);
 }
 
 bool InputBacklogged(int slot) {
@@ -242,10 +308,10 @@ void Backspace(int slot) {
   std::size_t at = input.find('\b');
   if (at == std::string::npos) return;
   if (at == 0) {
-    input.erase(0, 1);
+    EraseInput(slot, 0, 1);
     SendString(slot, " ", false);
   } else {
-    input.erase(at - 1, 2);
+    EraseInput(slot, at - 1, 2);
     SendString(slot, " \b", false);
   }
 }
@@ -255,12 +321,16 @@ void handle_line(int slot) {
   Player& p = players[slot];
   std::size_t crlf = p.input.find("\r\n");
   if (p.socket == 0 || crlf == std::string::npos) return;
-  std::string line = ToKoi(p.codepage, p.input.substr(0, crlf));
-  p.input.erase(0, crlf + 2);
+  SlotInput& in = slot_inputs[slot];
   const int status = p.status;
   const int step = p.step;
-  if (status != STATUS_CODEPAGE) line = RemoveControlBytes(line);
-  line = DeleteProbels(line);
+  in.line_taken = true;
+  in.line = p.input.substr(0, crlf);
+  in.line_collapsed = in.collapsed.substr(0, crlf);
+  in.line_codepage = p.codepage;
+  in.line_status = status;
+  EraseInput(slot, 0, crlf + 2);
+  std::string line = PrepareLine(status, InputToKoi(p.codepage, in.line));
   if (!PasswordAnswer(status, step)) {
     const std::string shown = status == STATUS_CODEPAGE ? EscapeControlBytes(line) : line;
     TypeString("Socket: " + itos(p.socket) + "; Name: " + p.name_1 + "; Command: " + shown + "\n",
@@ -273,6 +343,19 @@ void handle_line(int slot) {
     case STATUS_PLAYING: HandleInput_status_3(slot, line); break;
     default: break;
   }
+  // A password among the bytes is kept no longer than its handler runs.
+  in.line_taken = false;
+  in.line.clear();
+  in.line_collapsed.clear();
+  if (status == STATUS_CODEPAGE && p.socket != 0 && p.status != STATUS_CODEPAGE)
+    DecodeWaitingInput(slot);
+}
+
+std::string OldFormOfLine(int slot) {
+  if (!ValidSlot(slot) || !slot_inputs[slot].line_taken) return "";
+  const SlotInput& in = slot_inputs[slot];
+  return PrepareLine(in.line_status,
+                     OldInputToKoi(in.line_codepage, TelnetOldBytes(in.line, in.line_collapsed)));
 }
 
 void HandleInput_status_0(int slot, std::string line) {
@@ -314,11 +397,10 @@ void ExitPlayer(int slot) {
   CloseSocket(p.socket);
   ClearSlotCharacter(slot);
   p.socket = 0;
-  p.input.clear();
+  ResetSlotInput(slot);
   p.status = STATUS_CODEPAGE;
   p.step = 0;
   p.codepage = CODEPAGE_NONE;
-  line_cuts[slot] = LineCut{};
 }
 
 void EndBrokenConnections() {
@@ -344,6 +426,6 @@ void CloseAllConnections() {
     ForgetOutput(slot);
     CloseSocket(p.socket);
     p.socket = 0;
-    p.input.clear();
+    ResetSlotInput(slot);
   }
 }

@@ -26,13 +26,21 @@ void Backspace(int slot);
 // Takes the first complete line of the slot's input, if any, and hands it to
 // the handler of the slot's status.
 void handle_line(int slot);
+// The line that handle_line is handling for the slot as older servers passed
+// it on: every 0xFF that the telnet decoder collapsed doubled again, and Ё and
+// ё not converted from the client's code page; blanks normalised and control
+// bytes removed like the line itself. "" outside handle_line. Login tries it
+// to find characters that were stored in that form.
+std::string OldFormOfLine(int slot);
 // The answer to the code-page menu.
 void HandleInput_status_0(int slot, std::string line);
 // Ends the slot's connection: the leaving announcement and the save for a
 // character in the game, then the whole character cleared and the socket closed.
 void ExitPlayer(int slot);
 
-// Appends received bytes to the slot's input, cutting over-long lines.
+// Appends received bytes to the slot's input, cutting over-long lines. Once
+// the code-page menu is answered they pass the telnet decoder first, so the
+// line cut, the backspace rule and the search for CR LF see decoded bytes.
 void AppendInput(int slot, std::string_view data);
 // True while the slot's input is too full to read more.
 bool InputBacklogged(int slot);

@@ -23,6 +23,23 @@ static bool LoadCharacterFile(int slot, const std::string& key) {
   return LoadPlayerFile(slot, key);
 }
 
+// Characters stored before a doubled 0xFF and Ё, ё were decoded keep their
+// names and passwords in the line's old form (OldFormOfLine), lower-cased
+// like the line; "" when it is no different.
+static std::string OldForm(int slot, const std::string& line) {
+  std::string old = LittleLetter(OldFormOfLine(slot));
+  return old == line ? "" : old;
+}
+
+// Loads the character of the typed name, when the name keeps the rule and
+// its player file exists.
+static bool FindCharacter(int slot, const std::string& name) {
+  std::string key = KeyOfName(LittleLetterBigOne(name));
+  if (key.empty() || !LoadCharacterFile(slot, key)) return false;
+  LoginStateOf(slot).key = key;
+  return true;
+}
+
 static void LoginName(int slot, const std::string& line) {
   if (StartsWith(line, "создать")) {
     players[slot].status = STATUS_CREATE;
@@ -34,9 +51,12 @@ static void LoginName(int slot, const std::string& line) {
     AskName(slot);
     return;
   }
-  std::string key = KeyOfName(LittleLetterBigOne(line));
-  if (!key.empty() && LoadCharacterFile(slot, key)) {
-    LoginStateOf(slot).key = key;
+  bool found = FindCharacter(slot, line);
+  if (!found) {
+    const std::string old = OldForm(slot, line);
+    found = !old.empty() && FindCharacter(slot, old);
+  }
+  if (found) {
     players[slot].step = LOGIN_ENTER;
     SendString(slot, kPassQuestion, false);
     return;
@@ -83,8 +103,11 @@ static bool TakeOverCharacter(int slot) {
 
 static void LoginPassword(int slot, const std::string& line) {
   if (!CheckPassword(players[slot].pass, line)) {
-    WrongPassword(slot);
-    return;
+    const std::string old = OldForm(slot, line);
+    if (old.empty() || !CheckPassword(players[slot].pass, old)) {
+      WrongPassword(slot);
+      return;
+    }
   }
   if (!TakeOverCharacter(slot)) {
     ClearCharacterKeepConnection(slot);

@@ -9,14 +9,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/support/client.h"
 #include "e2e/support/clock_ms.h"
 #include "e2e/support/fixture_world.h"
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
+#include "foundation/codepage.h"
 
 extern char** environ;
 
@@ -64,26 +67,14 @@ bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-TEST(CommandsTintin, ConnectLogInLookWalkAndQuit) {
-  const std::string tintin = FindTintin();
-  if (tintin.empty()) GTEST_SKIP() << "tt++ is not installed";
-
-  e2e::Server server(e2e::FixtureWorld());
-  ASSERT_TRUE(server.Running());
-  {
-    e2e::Client maker(server.port);
-    e2e::CreateCharacter(maker, "Тинтин", "klient1");
-    maker.SendLine("конец");
-    ASSERT_TRUE(maker.WaitClosed());
-  }
-  e2e::Client watcher(server.port);
-  e2e::CreateCharacter(watcher, "Борис", "secret2");
-
+// tt++ connects to the server, sends `steps` one by one and ends when the
+// server closes the connection; returns what the client logged.
+std::string PlayTintin(const std::string& tintin, const e2e::Server& server,
+                       const std::vector<std::string>& steps) {
   // The client sends its lines at a steady pace; the server answers each
   // within milliseconds, so the pauses only keep the lines in order.
   const std::string log = server.Path("tintin.log");
   const std::string script = server.Path("play.tin");
-  std::string steps[] = {"1", "Тинтин", "klient1", "см", "с", "ю", "конец"};
   std::string text = "#config {log} {plain}\n";
   // Set before the session exists: the client ends when the server has
   // closed the connection, or at the latest a while after the last line.
@@ -100,7 +91,42 @@ TEST(CommandsTintin, ConnectLogInLookWalkAndQuit) {
 
   EXPECT_EQ(RunTintin(tintin, script, server.Path("tintin.screen")), 0);
   const std::string got = server.ReadFile("tintin.log");
-  ASSERT_FALSE(got.empty()) << server.ReadFile("tintin.screen");
+  EXPECT_FALSE(got.empty()) << server.ReadFile("tintin.screen");
+  return got;
+}
+
+class CommandsTintin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tintin = FindTintin();
+    if (tintin.empty()) GTEST_SKIP() << "tt++ is not installed";
+  }
+
+  // A server where the character `name` (password "klient1") is saved and
+  // Борис is in the game, watching.
+  void StartWith(const std::string& name) {
+    server = std::make_unique<e2e::Server>(e2e::FixtureWorld());
+    ASSERT_TRUE(server->Running());
+    {
+      e2e::Client maker(server->port);
+      e2e::CreateCharacter(maker, name, "klient1");
+      maker.SendLine("конец");
+      ASSERT_TRUE(maker.WaitClosed());
+    }
+    watcher = std::make_unique<e2e::Client>(server->port);
+    e2e::CreateCharacter(*watcher, "Борис", "secret2");
+  }
+
+  std::string tintin;
+  std::unique_ptr<e2e::Server> server;
+  std::unique_ptr<e2e::Client> watcher;
+};
+
+TEST_F(CommandsTintin, ConnectLogInLookWalkAndQuit) {
+  ASSERT_NO_FATAL_FAILURE(StartWith("Тинтин"));
+  const std::string got =
+      PlayTintin(tintin, *server, {"1", "Тинтин", "klient1", "см", "с", "ю", "конец"});
+  ASSERT_FALSE(got.empty());
 
   EXPECT_TRUE(Has(got, "Choose the codeing, please: ")) << got;
   EXPECT_TRUE(Has(got, "Введите пароль: ")) << got;
@@ -113,10 +139,29 @@ TEST(CommandsTintin, ConnectLogInLookWalkAndQuit) {
   EXPECT_FALSE(Has(got, "Чего?")) << got;
 
   // The other player saw the client come, walk and quit.
-  std::string seen = watcher.ReadFor(300);
+  std::string seen = watcher->ReadFor(300);
   EXPECT_TRUE(Has(seen, "Тинтин уходит на север.")) << seen;
   EXPECT_TRUE(Has(seen, "Тинтин приходит")) << seen;
   EXPECT_TRUE(Has(seen, "Тинтин покидает этот мир.")) << seen;
+}
+
+// 0xFF is "я" in Windows-1251 and the telnet command byte to tt++: the
+// server doubles it, and the client shows every "я" it reads and sends.
+TEST_F(CommandsTintin, WindowsPlayerSaysAndReadsYa) {
+  ASSERT_NO_FATAL_FAILURE(StartWith("Яна"));
+  // tt++ sends "я" as the single byte 0xFF; the name starts with it.
+  const std::string got =
+      PlayTintin(tintin, *server,
+                 {"3", KOITOWIN("яна"), "klient1", KOITOWIN("сказ теснятся"), KOITOWIN("конец")});
+  ASSERT_FALSE(got.empty());
+  EXPECT_TRUE(Has(got, KOITOWIN("Введите имя или \"создать\" для создания персонажа: "))) << got;
+  EXPECT_TRUE(Has(got, KOITOWIN("Просторная площадь в сердце города."))) << got;
+  EXPECT_TRUE(Has(got, KOITOWIN("Ты произносишь 'теснятся'"))) << got;
+  EXPECT_FALSE(Has(got, KOITOWIN("теснс"))) << got;
+  EXPECT_FALSE(Has(got, KOITOWIN("Чего?"))) << got;
+
+  std::string seen = watcher->ReadFor(300);
+  EXPECT_TRUE(Has(seen, "Яна произносит 'теснятся'.")) << seen;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
 #include "foundation/text.h"
+#include "store/password.h"
 
 namespace {
 
@@ -456,6 +457,60 @@ TEST(Login, CharacterInAUsedSlotStartsClean) {
   ExpectLines(file, {"gold 0", "serebro 0", "admin 0", "level 0", "titul ", "main_titul ",
                      "align 0", "color 0"});
   EXPECT_EQ(file.find("Богат"), std::string::npos) << "no description of the earlier occupant";
+}
+
+// Characters stored before a doubled 0xFF and Ё, ё were decoded: a Windows
+// telnet client's "я" was kept doubled, a CP866 "ё" arrived as "Я". Typed
+// today, both log in through the old form of the line.
+TEST(Login, CharactersStoredInTheOldFormLogIn) {
+  e2e::Files files = World();
+  std::string yaya, yalka;
+  ASSERT_TRUE(HashPassword("яя", yaya));
+  ASSERT_TRUE(HashPassword("ялка", yalka));
+  files["database/players/" + Key("Ваняя")] = PlayerText("Ваняя", "pass " + yaya + "\n");
+  files["database/players/" + Key("Аляна")] = PlayerText("Аляна", "pass " + yalka + "\n");
+  Server s(files);
+  const struct {
+    std::string codepage, name, stored, password;
+  } cases[] = {
+      {"3", "Ваня", "Ваняя", "я"},
+      {"2", "Алёна", "Аляна", "ёлка"},
+  };
+  for (const auto& k : cases) {
+    Client c(s.port);
+    e2e::ChooseCodepage(c, k.codepage);
+    Answer(c, e2e::OnWire(k.codepage, k.name), e2e::OnWire(k.codepage, "Введите пароль: "));
+    std::string got = Answer(c, e2e::OnWire(k.codepage, k.password), kOldPrompt);
+    EXPECT_EQ(got.rfind(e2e::OnWire(k.codepage, kRoomStart), 0), 0u) << k.name << ": " << got;
+    c.SendLine(e2e::OnWire(k.codepage, "конец"));
+    EXPECT_TRUE(c.WaitClosed());
+    // The character keeps its stored name and file.
+    std::string file = s.ReadFile("database/players/" + Key(k.stored));
+    ExpectLines(file, {"name_1 " + k.stored});
+  }
+  // A wrong password is refused in both forms.
+  Client c(s.port);
+  e2e::ChooseCodepage(c, "3");
+  Answer(c, e2e::OnWire("3", "Ваня"), e2e::OnWire("3", "Введите пароль: "));
+  EXPECT_REPLY(c, e2e::OnWire("3", "ая"),
+               e2e::OnWire("3", std::string("Неверный пароль!\r\n") + kNameQuestion), "");
+}
+
+// Ё and ё break the name rule whatever the client's code page; creation takes
+// the line as it is decoded today.
+TEST(Login, YoBreaksTheNameRuleInEveryCodepage) {
+  Server s(World());
+  for (const std::string cp : {"1", "2", "3"}) {
+    Client c(s.port);
+    e2e::ChooseCodepage(c, cp);
+    Answer(c, e2e::OnWire(cp, "создать"), e2e::OnWire(cp, "<enter>...\r\n"));
+    Answer(c, "", e2e::OnWire(cp, "[да/нет]?"));
+    Answer(c, e2e::OnWire(cp, "нет"), e2e::OnWire(cp, "(именительный падеж): "));
+    for (const char* bad : {"Пётр", "Ёж"})
+      EXPECT_REPLY(c, e2e::OnWire(cp, bad),
+                   e2e::OnWire(cp, "Некорректный ввод!\r\nВведите имя(именительный падеж): "),
+                   cp + bad);
+  }
 }
 
 }  // namespace

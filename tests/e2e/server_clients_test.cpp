@@ -49,7 +49,7 @@ TEST(ServerConnection, MenuAnswers) {
   } cases[] = {
       {"1", kNameQuestion},
       {"2 dos", KOITOALT(kNameQuestion)},
-      {"3", KOITOWIN(kNameQuestion)},
+      {"3", e2e::OnWire("3", kNameQuestion)},
       {"4", kMenu},
       {"я", kMenu},
       {"", kMenu},

@@ -25,10 +25,13 @@ std::string Iconv(const char* to, const char* from, unsigned char byte) {
   return std::string(out, pout);
 }
 
-// The 64 letters: KOI8-R bytes 0xC0..0xFF; Ё/ё are 0xB3/0xA3 and stay out.
-bool KoiLetter(int b) { return b >= 0xC0; }
-bool WinLetter(int b) { return b >= 0xC0; }
-bool AltLetter(int b) { return (b >= 0x80 && b <= 0xAF) || (b >= 0xE0 && b <= 0xEF); }
+// The 64 letters (KOI8-R bytes 0xC0..0xFF) and Ё, ё (KOI8-R 0xB3, 0xA3;
+// Windows-1251 0xA8, 0xB8; CP866 0xF0, 0xF1), which convert like the others.
+bool KoiLetter(int b) { return b >= 0xC0 || b == 0xB3 || b == 0xA3; }
+bool WinLetter(int b) { return b >= 0xC0 || b == 0xA8 || b == 0xB8; }
+bool AltLetter(int b) {
+  return (b >= 0x80 && b <= 0xAF) || (b >= 0xE0 && b <= 0xEF) || b == 0xF0 || b == 0xF1;
+}
 
 TEST(CodePages, LettersMatchIconvOtherBytesPass) {
   for (int b = 0; b < 256; ++b) {
@@ -52,13 +55,17 @@ TEST(CodePages, LettersMatchIconvOtherBytesPass) {
 }
 
 TEST(CodePages, RoundTripsOverAllBytes) {
-  std::string all;
-  for (int b = 0; b < 256; ++b) all += Byte(b);
-  EXPECT_EQ(WINTOKOI(KOITOWIN(all)), all);
-  EXPECT_EQ(KOITOWIN(WINTOKOI(all)), all);
-  // Bytes that are no letter pass unchanged, so a KOI8-R box-drawing byte
-  // standing where CP866 has a letter cannot come back; every other byte does.
+  // Bytes that are no letter pass unchanged, so a byte that is no letter in
+  // one code page but stands where the other has a letter (a KOI8-R
+  // box-drawing byte on a CP866 letter or on Windows-1251 Ё, ё; Windows-1251
+  // і, ј on KOI8-R Ё, ё) cannot come back; every other byte does.
   for (int b = 0; b < 256; ++b) {
+    if (KoiLetter(b) || !WinLetter(b)) {
+      EXPECT_EQ(WINTOKOI(KOITOWIN(Byte(b))), Byte(b)) << b;
+    }
+    if (WinLetter(b) || !KoiLetter(b)) {
+      EXPECT_EQ(KOITOWIN(WINTOKOI(Byte(b))), Byte(b)) << b;
+    }
     if (KoiLetter(b) || !AltLetter(b)) {
       EXPECT_EQ(ALTTOKOI(KOITOALT(Byte(b))), Byte(b)) << b;
     }
@@ -75,11 +82,38 @@ TEST(CodePages, PrivetAndYo) {
   EXPECT_EQ(KOITOALT(privet), "\x8F\xE0\xA8\xA2\xA5\xE2");
   EXPECT_EQ(WINTOKOI("\xCF\xF0\xE8\xE2\xE5\xF2"), privet);
   EXPECT_EQ(ALTTOKOI("\x8F\xE0\xA8\xA2\xA5\xE2"), privet);
-  EXPECT_EQ(KOITOWIN("\xB3\xA3"), "\xB3\xA3");
-  EXPECT_EQ(KOITOALT("\xB3\xA3"), "\xB3\xA3");
-  EXPECT_EQ(WINTOKOI("\xA8\xB8"), "\xA8\xB8");
-  EXPECT_EQ(ALTTOKOI("\xF0\xF1"), "\xF0\xF1");
+  // Ё and ё convert like the other letters.
+  EXPECT_EQ(std::string("Ёё"), "\xB3\xA3");
+  EXPECT_EQ(KOITOWIN("Ёё"), "\xA8\xB8");
+  EXPECT_EQ(KOITOALT("Ёё"), "\xF0\xF1");
+  EXPECT_EQ(WINTOKOI("\xA8\xB8"), "Ёё");
+  EXPECT_EQ(ALTTOKOI("\xF0\xF1"), "Ёё");
   EXPECT_EQ(KOITOWIN("abc 123\r\n\x1b"), "abc 123\r\n\x1b");
+}
+
+TEST(CodePages, InputBeforeAndSinceYoIsConverted) {
+  const struct {
+    int codepage;
+    std::string in, now, old;
+  } cases[] = {
+      // CP866 Ё, ё used to arrive as their own bytes: KOI8-R П, Я.
+      {CODEPAGE_ALT, "\x8F\xF1\xE2\xE0\xF0", "ПётрЁ",
+       "П"
+       "\xF1"
+       "тр"
+       "\xF0"},
+      {CODEPAGE_WIN, "\xCF\xB8\xF2\xF0\xA8", "ПётрЁ",
+       "П"
+       "\xB8"
+       "тр"
+       "\xA8"},
+      {CODEPAGE_KOI, "ПётрЁ", "ПётрЁ", "ПётрЁ"},
+      {CODEPAGE_NONE, "\xF1\xB8", "\xF1\xB8", "\xF1\xB8"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InputToKoi(c.codepage, c.in), c.now) << c.codepage;
+    EXPECT_EQ(OldInputToKoi(c.codepage, c.in), c.old) << c.codepage;
+  }
 }
 
 // The colour passes exactly as they are described: in each pass the first

@@ -1,11 +1,31 @@
 // The input road of a connection: reads, backspace, lines, the code-page
 // menu, logging, bounds, and leaving.
+#include <vector>
+
 #include "foundation/codepage.h"
 #include "foundation/log.h"
 #include "server/connection.h"
 #include "unit/server_fixture.h"
 
 namespace {
+
+// Text as it goes on the wire: every 0xFF doubled.
+std::string Wire(const std::string& text) {
+  std::string out;
+  for (char ch : text) out += ch == '\xFF' ? std::string(2, ch) : std::string(1, ch);
+  return out;
+}
+
+std::string ToCodepage(int codepage, const std::string& koi) {
+  if (codepage == CODEPAGE_ALT) return KOITOALT(koi);
+  if (codepage == CODEPAGE_WIN) return KOITOWIN(koi);
+  return koi;
+}
+
+// A window-size report of 80 columns and `height` lines.
+std::string Naws(char height) {
+  return std::string("\xFF\xFA\x1F\0\x50\0", 6) + height + "\xFF\xF0";
+}
 
 class ConnectionTest : public ServerFixture {
  protected:
@@ -30,7 +50,7 @@ TEST_F(ConnectionTest, CodePageMenuAnswers) {
       {"12", CODEPAGE_KOI, question},
       {"1 и текст", CODEPAGE_KOI, question},
       {"2что-то", CODEPAGE_ALT, KOITOALT(question)},
-      {"3", CODEPAGE_WIN, KOITOWIN(question)},
+      {"3", CODEPAGE_WIN, Wire(KOITOWIN(question))},
       {"4", 0, menu},
       {"x", 0, menu},
       {"", 0, menu},
@@ -181,6 +201,139 @@ TEST_F(ConnectionTest, LeavingDuringCreationTellsNobody) {
   Play(1, "Анна");
   ExitPlayer(0);
   EXPECT_EQ(Received(1), "");
+}
+
+// Three players, one per code page, on the same spot.
+class CodepageRoomTest : public ConnectionTest {
+ protected:
+  void SetUp() override {
+    ConnectionTest::SetUp();
+    const char* names[] = {"Коля", "Дима", "Вика"};
+    for (int slot = 0; slot < 3; ++slot) {
+      Play(slot, names[slot]);
+      players[slot].codepage = kCodepages[slot];
+      players[slot].reg = 1;
+    }
+  }
+  static constexpr int kCodepages[3] = {CODEPAGE_KOI, CODEPAGE_ALT, CODEPAGE_WIN};
+};
+
+TEST_F(CodepageRoomTest, YaHardSignAndYoReachEveryCodepage) {
+  // How each code page writes a phrase, before 0xFF is doubled for the wire.
+  const struct {
+    const char* what;
+    std::string koi, alt, win;
+  } phrases[] = {
+      {"я", "\xD1", "\xEF", "\xFF"},
+      {"Ъ", "\xFF", "\x9A", "\xDA"},
+      {"ёЁ", "\xA3\xB3", "\xF1\xF0", "\xB8\xA8"},
+      {"теснятся", "теснятся", "\xE2\xA5\xE1\xAD\xEF\xE2\xE1\xEF",
+       "\xF2\xE5\xF1\xED\xFF\xF2\xF1\xFF"},
+  };
+  for (const auto& phrase : phrases) {
+    const std::string in[3] = {phrase.koi, phrase.alt, phrase.win};
+    for (int speaker = 0; speaker < 3; ++speaker) {
+      for (bool doubled : {true, false}) {
+        const std::string note = std::string(phrase.what) + " from slot " +
+                                 std::to_string(speaker) + (doubled ? " doubled" : " single");
+        const int cp = kCodepages[speaker];
+        Arrive(speaker,
+               ToCodepage(cp, "сказ ") + (doubled ? Wire(in[speaker]) : in[speaker]) + "\r\n");
+        for (int reader = 0; reader < 3; ++reader) {
+          const int rcp = kCodepages[reader];
+          const std::string said = reader == speaker ? "Ты произносишь '" : "произносит '";
+          const std::string expected =
+              Wire(ToCodepage(rcp, said)) + Wire(in[reader]) + (reader == speaker ? "'" : "'.");
+          const std::string got = Received(reader);
+          EXPECT_NE(got.find(expected), std::string::npos)
+              << note << ", read by slot " << reader << ": " << got;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CodepageRoomTest, NegotiationInsideACommandIsRemoved) {
+  const struct {
+    const char* what;
+    std::vector<std::string> reads;
+  } cases[] = {
+      {"window size, height 13", {"сказ при" + Naws('\r') + "вет\r\n"}},
+      {"window size, height 8", {"сказ при" + Naws('\b') + "вет\r\n"}},
+      {"terminal type and options", {"сказ при\xFF\xFB\x18\xFF\xFD\x01вет\r\n"}},
+      {"split over reads",
+       {"сказ при\xFF", "\xFA\x1F\0\x50", std::string("\0\x0D\xFF", 3), "\xF0вет\r\n"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& read : c.reads) Arrive(0, read);
+    const std::string got = Received(0);
+    EXPECT_NE(got.find("Ты произносишь 'привет'"), std::string::npos) << c.what << ": " << got;
+    EXPECT_EQ(players[0].input, "") << c.what;
+    Received(1);
+    Received(2);
+  }
+}
+
+TEST_F(CodepageRoomTest, BackspaceAfterADoubledFFRemovesTheLetter) {
+  Arrive(2, ToCodepage(CODEPAGE_WIN, "сказ б") + "\xFF\xFF\b");
+  EXPECT_EQ(players[2].input, ToCodepage(CODEPAGE_WIN, "сказ б"));
+  EXPECT_EQ(Received(2), " \b");
+  Arrive(2, ToCodepage(CODEPAGE_WIN, "а") + "\r\n");
+  EXPECT_NE(Received(0).find("Вика произносит 'ба'."), std::string::npos);
+}
+
+TEST_F(ConnectionTest, NegotiationInTheMenuAnswersPacketIsDecodedAtOnce) {
+  Connect(0);
+  Arrive(0, "3\r\n\xFF\xFB\x1F" + Naws('\r') + "\xC2\xE0\xED\xFF\xFF\r\n\xFF\xFD");
+  EXPECT_EQ(players[0].codepage, CODEPAGE_WIN);
+  EXPECT_EQ(players[0].input, "\xC2\xE0\xED\xFF\r\n");
+  // The option byte of the DO that was cut off arrives with the next read.
+  AppendInput(0, "\x01");
+  EXPECT_EQ(players[0].input, "\xC2\xE0\xED\xFF\r\n");
+}
+
+TEST_F(ConnectionTest, WhatComesBeforeTheMenuAnswerStaysRaw) {
+  Connect(0);
+  Arrive(0, "\xFF\xFB\x1F\xFF\xFF");
+  EXPECT_EQ(players[0].input, "\xFF\xFB\x1F\xFF\xFF");
+}
+
+TEST_F(ConnectionTest, LineLimitCountsDecodedBytes) {
+  Connect(0, STATUS_LOGIN);
+  std::string doubled;
+  for (std::size_t i = 0; i < kMaxLineLength; ++i) doubled += "\xFF\xFF";
+  AppendInput(0, doubled + "\r\n");
+  EXPECT_EQ(players[0].input, std::string(kMaxLineLength, '\xFF') + "\r\n");
+}
+
+TEST(SendString, EveryFFIsDoubledWhateverTheCodepage) {
+  const struct {
+    int codepage;
+    int color;
+    std::string text, wire;
+  } cases[] = {
+      {CODEPAGE_NONE, 0, "Ъ", "\xFF\xFF"},
+      {CODEPAGE_KOI, 1, "{RЪ{w", "\x1b[0;37;40m\x1b[1;31;40m\xFF\xFF\x1b[0;37;40m\x1b[0;37;40m"},
+      {CODEPAGE_ALT, 0, "Ъя", "\x9A\xEF"},
+      {CODEPAGE_WIN, 0, "{Gяя{w", "\xFF\xFF\xFF\xFF"},
+  };
+  for (const auto& c : cases) {
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    players[0] = Player();
+    players[0].socket = pair[0];
+    players[0].codepage = c.codepage;
+    players[0].color = c.color;
+    SendString(0, c.text, false);
+    FlushOutput(0);
+    char buf[256];
+    ssize_t n = recv(pair[1], buf, sizeof buf, MSG_DONTWAIT);
+    EXPECT_EQ(std::string(buf, n > 0 ? n : 0), c.wire) << c.codepage;
+    ForgetOutput(0);
+    players[0] = Player();
+    close(pair[0]);
+    close(pair[1]);
+  }
 }
 
 TEST(ConnectionLog, EscapeControlBytes) {

@@ -1,14 +1,23 @@
 #include "e2e/support/login_steps.h"
 
 #include "e2e/support/fixture_world.h"
+#include "foundation/codepage.h"
 #include "foundation/text.h"
 
 namespace e2e {
 
+std::string OnWire(const std::string& codepage, const std::string& koi) {
+  const std::string text = codepage == "2" ? KOITOALT(koi) : codepage == "3" ? KOITOWIN(koi) : koi;
+  std::string out;
+  for (char ch : text) out.append(ch == '\xFF' ? 2 : 1, ch);
+  return out;
+}
+
 std::string ChooseCodepage(Client& c, const std::string& codepage) {
   std::string got = c.ReadUntil("Choose the codeing, please: ");
   c.SendLine(codepage);
-  return got + c.ReadUntil("Введите имя или \"создать\" для создания персонажа: ");
+  return got +
+         c.ReadUntil(OnWire(codepage, "Введите имя или \"создать\" для создания персонажа: "));
 }
 
 std::string FirstFixtureRace() {

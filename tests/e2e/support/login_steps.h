@@ -11,8 +11,13 @@ namespace e2e {
 // The prompt line a new character's default prompt ends with (colour off).
 inline const char* const kPromptEnd = "mv>\r\n";
 
+// KOI8-R text in the code page of a menu answer ("1" KOI8-R, "2" CP866,
+// "3" Windows-1251) as it goes on the wire either way: every 0xFF doubled,
+// the way a telnet client sends it and the server sends it.
+std::string OnWire(const std::string& codepage, const std::string& koi);
+
 // Reads the greeting up to the code-page question, answers `codepage`
-// ("1" KOI8-R) and reads up to the name question.
+// ("1" KOI8-R) and reads up to the name question in that code page.
 std::string ChooseCodepage(Client& c, const std::string& codepage = "1");
 
 struct NewCharacter {
