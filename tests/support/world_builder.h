@@ -59,7 +59,7 @@ class WorldBuilder {
     AREA& a = areas[number];
     if (a.number != number) {
       a.number = number;
-      ListAppend(number_areas, ar, number);
+      number_areas[ar++] = number;
     }
     return a;
   }
@@ -178,8 +178,9 @@ class WorldBuilder {
     r.number = r.number_in_area = number;
     r.number_area = area_number;
     SetNames(r, names);
-    ListAppend(list, count, r);
-    return list[count - 1];
+    Record& added = list[count++];
+    added = std::move(r);
+    return added;
   }
 
   // The room, numbered and registered in its area's load order on first use.
