@@ -1,12 +1,14 @@
 #include "commands/interpreter.h"
 
 #include "commands/communication.h"
+#include "commands/consume.h"
 #include "commands/gate.h"
 #include "commands/immortal.h"
 #include "commands/information.h"
 #include "commands/look.h"
 #include "commands/move.h"
 #include "commands/position.h"
+#include "commands/shop.h"
 #include "foundation/foundation.h"
 #include "foundation/send.h"
 #include "output/messages.h"
@@ -59,12 +61,12 @@ const COMMAND commands_table[] = {
     {{"взять ", "вз "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
     {{"пол ", "полож ", "положить "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
     {{"вык ", "выкинуть "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"есть "}, FORM_PREFIX, GATE_EAT, false, nullptr},
-    {{"спис ", "список "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"купить ", "куп "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"пить "}, FORM_PREFIX, GATE_DRINK, false, nullptr},
-    {{"вылить ", "выл "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"наполнить ", "наполн ", "нап "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
+    {{"есть "}, FORM_PREFIX, GATE_EAT, false, CommandEat},
+    {{"спис ", "список "}, FORM_PREFIX, GATE_DELAT, false, CommandList},
+    {{"купить ", "куп "}, FORM_PREFIX, GATE_DELAT, false, CommandBuy},
+    {{"пить "}, FORM_PREFIX, GATE_DRINK, false, CommandDrink},
+    {{"вылить ", "выл "}, FORM_PREFIX, GATE_DELAT, false, CommandPour},
+    {{"наполнить ", "наполн ", "нап "}, FORM_PREFIX, GATE_DELAT, false, CommandFill},
     {{"войти "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
     {{"од ", "одеть ", "одет "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
     {{"сн ", "снять ", "снят "}, FORM_PREFIX, GATE_DELAT, false, nullptr},

@@ -1,0 +1,86 @@
+#include "commands/consume.h"
+
+#include "commands/arguments.h"
+#include "foundation/foundation.h"
+#include "foundation/send.h"
+#include "mechanics/liquids.h"
+#include "mechanics/saturate.h"
+#include "mechanics/targets.h"
+#include "output/messages.h"
+
+namespace {
+
+constexpr int kSatedMargin = 10;
+
+// The carried object (then, when asked, the room's) named by the argument;
+// its uid and place, or TARGET_NONE after "Здесь этого не видно.".
+TARGET FindThing(int slot, const std::string& name, std::initializer_list<int> sources) {
+  TARGET target = FindTarget(slot, SplitNumberName(name), sources);
+  if (target.kind == TARGET_NONE) SendString(slot, "Здесь этого не видно.", true);
+  return target;
+}
+
+// Pouring and filling: a carried vessel with its lid open or absent, then the
+// rule with the second name ("вылить фляга наружу"; one word names both).
+void WithVessel(COMMAND_LINE& cmd, void (*rule)(int slot, int uid, std::string second)) {
+  const TWO_NAMES names = SplitTwoNames(CommandArgument(cmd.line));
+  TARGET target = FindThing(cmd.slot, names.first, {SOURCE_INVENTORY});
+  if (target.kind == TARGET_NONE) return;
+  const OBJ& vessel = ObjOrEmpty(target.id);
+  if (vessel.type != "sosud")
+    SendString(cmd.slot, vessel.name_1 + " не сосуд.", true);
+  else if (!DoorPasses(vessel.sosud.door))
+    SendString(cmd.slot, "Здесь закрыто.", true);
+  else
+    rule(cmd.slot, target.id, names.second);
+}
+
+}  // namespace
+
+void CommandEat(COMMAND_LINE& cmd) {
+  const int slot = cmd.slot;
+  TARGET target = FindThing(slot, CommandArgument(cmd.line), {SOURCE_INVENTORY});
+  if (target.kind == TARGET_NONE) return;
+  OBJ& food = objs[target.id];
+  Player& p = players[slot];
+  if (food.type != "eat") {
+    SendString(slot, "Это не съедобно.", true);
+    return;
+  }
+  if (static_cast<long long>(p.eat) >= static_cast<long long>(p.eatmax) - kSatedMargin) {
+    SendString(slot, "Ты пока слишком сыт.", true);
+    return;
+  }
+  SendToAllRoomMeEffects(slot,
+                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " съедает " +
+                             ObjToken(target.id, CASE_ACCUSATIVE) + ".",
+                         true, true);
+  SendString(slot, "Ты съедаешь " + food.name_4, true);
+  if (p.eat <= p.golod && static_cast<long long>(p.eat) + food.eat_plus > p.golod)
+    SendString(slot, "Ты больше не чувствуешь голода.", true);
+  AddSaturated(p.eat, food.eat_plus);
+  if (p.eat >= p.eatmax) {
+    SendString(slot, "Ты больше не можешь съесть ни кусочка.", true);
+    p.eat = p.eatmax;
+  }
+  // The eaten object stays in the table, in no list.
+  DeleteObjFromInvPlayer(slot, target.index);
+  food.exists = false;
+}
+
+void CommandDrink(COMMAND_LINE& cmd) {
+  TARGET target =
+      FindThing(cmd.slot, CommandArgument(cmd.line), {SOURCE_INVENTORY, SOURCE_ROOM_OBJS});
+  if (target.kind == TARGET_NONE) return;
+  const OBJ& vessel = ObjOrEmpty(target.id);
+  if (vessel.type != "sosud")
+    SendString(cmd.slot, "Из " + vessel.name_2 + " нельзя пить.", true);
+  else if (!DoorPasses(vessel.sosud.door))
+    SendString(cmd.slot, "Здесь закрыто.", true);
+  else
+    DrinkPlayerFromObj(cmd.slot, target.id);
+}
+
+void CommandPour(COMMAND_LINE& cmd) { WithVessel(cmd, VilitFromObj); }
+
+void CommandFill(COMMAND_LINE& cmd) { WithVessel(cmd, NapolnFromObj); }

@@ -1,0 +1,150 @@
+// Shopping, eating and drinking in the sample world over the socket: Антон
+// buys at the grocer's, eats, drinks from a flask and the fountain, fills and
+// pours, and Борис, beside him, reads every step.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "e2e/support/client.h"
+#include "e2e/support/login_steps.h"
+#include "e2e/support/sample_world.h"
+#include "e2e/support/server.h"
+#include "foundation/text.h"
+
+namespace {
+
+using e2e::Client;
+using e2e::kPromptEnd;
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+std::string Do(Client& c, const std::string& line) {
+  c.SendLine(line);
+  return c.ReadUntil(kPromptEnd);
+}
+
+// One key's line of a saved player file set to another value.
+void SetKey(std::string& file, const std::string& key, const std::string& value) {
+  const std::size_t at = file.find("\n" + key + " ");
+  ASSERT_NE(at, std::string::npos) << key;
+  const std::size_t end = file.find('\n', at + 1);
+  file.replace(at + 1, end - at - 1, key + " " + value);
+}
+
+class Grocer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    e2e::Files files = e2e::SampleWorld();
+    // No game hour passes during the test: hunger, thirst and mobs stay put.
+    files["server.ini"] = e2e::SetIniKey(files["server.ini"], "sec_in_hour", "100000");
+    server = std::make_unique<e2e::Server>(files);
+    ASSERT_TRUE(server->Running());
+    e2e::NewCharacter who;
+    who.race = "человек";
+    who.name = "Антон";
+    who.password = "secret1";
+    {
+      Client first(server->port);
+      e2e::CreateCharacter(first, who);
+      first.SendLine("конец");
+      ASSERT_TRUE(first.WaitClosed());
+    }
+    // A purse of one gold, half fed, thirsty, and room for many sips.
+    const std::string path = "database/players/" + HashNamePlayer("Антон");
+    std::string saved = server->ReadFile(path);
+    SetKey(saved, "gold", "1");
+    SetKey(saved, "eat", "50");
+    SetKey(saved, "drink", "5");
+    SetKey(saved, "drinkmax", "1000");
+    server->WriteFile(path, saved);
+
+    anton = std::make_unique<Client>(server->port);
+    e2e::Login(*anton, "Антон", "secret1");
+    boris = std::make_unique<Client>(server->port);
+    who.name = "Борис";
+    who.password = "secret2";
+    e2e::CreateCharacter(*boris, who);
+    anton->ReadFor(150);  // Борис's arrival in the game
+  }
+
+  // Both walk, Борис first, and what each read on the way is dropped.
+  void WalkBoth(const std::string& direction) {
+    Do(*boris, direction);
+    Do(*anton, direction);
+    boris->ReadFor(150);
+    anton->ReadFor(150);
+  }
+
+  // What Борис reads of Антон's action: one line and his prompt.
+  std::string Seen() { return boris->ReadUntil(kPromptEnd); }
+
+  std::unique_ptr<e2e::Server> server;
+  std::unique_ptr<Client> anton;
+  std::unique_ptr<Client> boris;
+};
+
+TEST_F(Grocer, BuyEatDrinkFillAndPour) {
+  WalkBoth("с");
+  WalkBoth("с");  // the grocer's
+
+  std::string got = Do(*anton, "спис бакалейщик");
+  EXPECT_TRUE(Has(got,
+                  "Ты просишь у Бакалейщика список товаров:\r\n"
+                  "[N\tУровень\tЦена\tКоличество ] Предмет\r\n"
+                  "[1\t0\t0.10\tНе огранич.] Хлеб\r\n"
+                  "[2\t0\t0.30\tНе огранич.] Пустая фляга\r\n"
+                  "[3\t0\t0.50\t10\t   ] Бутылка вина\r\n"))
+      << got;
+  EXPECT_TRUE(Has(Seen(), "Антон берет список товаров у Бакалейщика.\r\n"));
+
+  got = Do(*anton, "купить бакалейщик хлеб");
+  EXPECT_TRUE(Has(got, "Ты покупаешь Хлеб у Бакалейщика за 0 золотых 10 серебряных монет.\r\n"))
+      << got;
+  EXPECT_TRUE(Has(Seen(), "Антон покупает у Бакалейщика Хлеб за 0 золотых 10 серебряных монет."));
+  for (int i = 0; i < 2; ++i) {
+    got = Do(*anton, "куп торговец пустая");
+    EXPECT_TRUE(Has(got,
+                    "Ты покупаешь Пустую флягу у Бакалейщика за 0 золотых 30 серебряных "
+                    "монет.\r\n"))
+        << got;
+    EXPECT_TRUE(Has(Seen(), "Антон покупает у Бакалейщика Пустую флягу за 0 золотых 30"));
+  }
+  EXPECT_TRUE(Has(Do(*anton, "куп торговец бутылка"), "У тебя не хватает денег.\r\n"));
+  got = Do(*anton, "инв");
+  EXPECT_TRUE(Has(got, "        Хлеб\r\n        Пустая фляга\r\n        Пустая фляга\r\n")) << got;
+
+  got = Do(*anton, "есть хлеб");
+  EXPECT_TRUE(Has(got, "Ты съедаешь Хлеб\r\n\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон съедает Хлеб.\r\n"));
+
+  WalkBoth("ю");
+  WalkBoth("ю");  // the square with its fountain
+
+  got = Do(*anton, "нап фляга фонтан");
+  EXPECT_TRUE(Has(got, "Ты наливаешь воду из Фонтана в Пустую флягу.\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон наливает воду из Фонтана в Пустую флягу.\r\n"));
+
+  got = Do(*anton, "пить фляга");
+  EXPECT_TRUE(Has(got, "Ты пьешь воду из Пустой фляги.\r\nТы больше не чувствуешь жажды.\r\n"))
+      << got;
+  EXPECT_TRUE(Has(Seen(), "Антон пьет воду из Пустой фляги.\r\n"));
+
+  got = Do(*anton, "пить фонтан");
+  EXPECT_TRUE(Has(got, "Ты пьешь воду из Фонтана.\r\n\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон пьет воду из Фонтана.\r\n"));
+
+  got = Do(*anton, "выл фляга 2.пустая");
+  EXPECT_TRUE(Has(got, "Ты переливаешь воду из Пустой фляги в Пустую флягу.\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон переливает воду из Пустой фляги в Пустую флягу.\r\n"));
+  EXPECT_TRUE(Has(Do(*anton, "пить фляга"), "Здесь пусто\r\n"));
+
+  got = Do(*anton, "вылить 2.фляга наружу");
+  EXPECT_TRUE(Has(got, "Ты выливаешь воду из Пустой фляги.\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон выливает воду из Пустой фляги.\r\n"));
+  EXPECT_TRUE(Has(Do(*anton, "выл 2.фляга нар"), "Здесь пусто.\r\n"));
+}
+
+}  // namespace
