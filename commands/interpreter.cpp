@@ -2,11 +2,13 @@
 
 #include "commands/communication.h"
 #include "commands/consume.h"
+#include "commands/doors.h"
 #include "commands/gate.h"
 #include "commands/immortal.h"
 #include "commands/information.h"
 #include "commands/look.h"
 #include "commands/move.h"
+#include "commands/portal.h"
 #include "commands/position.h"
 #include "commands/shop.h"
 #include "foundation/foundation.h"
@@ -54,10 +56,10 @@ const COMMAND commands_table[] = {
     {{"инв", "инвентарь"}, FORM_WHOLE, GATE_LOOK_ROOM, false, CommandInventory},
     {{"снар", "снаряжение"}, FORM_WHOLE, GATE_LOOK_ROOM, false, CommandEquipment},
     {{"огл", "оглядеться"}, FORM_WHOLE, GATE_LOOK_ROOM, false, CommandLookAround},
-    {{"откр ", "открыть "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"закр ", "закрыть "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"зап ", "запер ", "запереть "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"отп ", "отпер ", "отпереть "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
+    {{"откр ", "открыть "}, FORM_PREFIX, GATE_DELAT, false, CommandOpen},
+    {{"закр ", "закрыть "}, FORM_PREFIX, GATE_DELAT, false, CommandClose},
+    {{"зап ", "запер ", "запереть "}, FORM_PREFIX, GATE_DELAT, false, CommandLock},
+    {{"отп ", "отпер ", "отпереть "}, FORM_PREFIX, GATE_DELAT, false, CommandUnlock},
     {{"взять ", "вз "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
     {{"пол ", "полож ", "положить "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
     {{"вык ", "выкинуть "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
@@ -67,7 +69,7 @@ const COMMAND commands_table[] = {
     {{"пить "}, FORM_PREFIX, GATE_DRINK, false, CommandDrink},
     {{"вылить ", "выл "}, FORM_PREFIX, GATE_DELAT, false, CommandPour},
     {{"наполнить ", "наполн ", "нап "}, FORM_PREFIX, GATE_DELAT, false, CommandFill},
-    {{"войти "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
+    {{"войти "}, FORM_PREFIX, GATE_DELAT, false, CommandEnter},
     {{"од ", "одеть ", "одет "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
     {{"сн ", "снять ", "снят "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
     {{"счет", "сч"}, FORM_WHOLE, GATE_SCORE, false, CommandScore},
