@@ -2,7 +2,6 @@
 // with the project load without a single complaint in the log, and hang
 // together: exits both ways, doors with keys, portals, shops, every kind.
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "e2e/support/fixture_world.h"
+#include "e2e/support/sample_world.h"
 #include "foundation/foundation.h"
 #include "mechanics/calendar.h"
 #include "store/area_file.h"
@@ -21,34 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Utf8ToKoi8(const std::string& text) {
-  iconv_t cd = iconv_open("KOI8-R", "UTF-8");
-  EXPECT_NE(cd, (iconv_t)-1);
-  std::string out(text.size(), '\0');
-  char* in = const_cast<char*>(text.data());
-  size_t in_left = text.size();
-  char* to = out.data();
-  size_t to_left = out.size();
-  EXPECT_NE(iconv(cd, &in, &in_left, &to, &to_left), (size_t)-1) << "not KOI8-R text";
-  iconv_close(cd);
-  out.resize(out.size() - to_left);
-  return out;
-}
-
-// The readable sample world, converted as the run script does.
-std::map<std::string, std::string> SampleWorld() {
-  std::map<std::string, std::string> files;
-  fs::path root = fs::path(VELMORA_SOURCE_DIR) / "world";
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    files[fs::relative(entry.path(), root).string()] = Utf8ToKoi8(s.str());
-  }
-  return files;
-}
 
 class WorldLoad : public ::testing::Test {
  protected:
@@ -179,7 +151,7 @@ TEST_F(WorldLoad, FixtureWorldLoadsCleanly) {
 }
 
 TEST_F(WorldLoad, SampleWorldLoadsCleanlyAndHasEveryKind) {
-  EXPECT_EQ(LoadWorld(SampleWorld()), "");
+  EXPECT_EQ(LoadWorld(e2e::SampleWorld()), "");
   EXPECT_EQ(ar, 3);
   EXPECT_GE(kol_races, 6);
   int rooms = 0;
