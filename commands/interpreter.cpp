@@ -3,6 +3,7 @@
 #include "commands/communication.h"
 #include "commands/consume.h"
 #include "commands/doors.h"
+#include "commands/fight.h"
 #include "commands/gate.h"
 #include "commands/immortal.h"
 #include "commands/information.h"
@@ -79,8 +80,9 @@ const COMMAND commands_table[] = {
     {{"кто"}, FORM_WHOLE, GATE_NONE, false, CommandWho},
     {{"промт"}, FORM_WHOLE, GATE_SYSTEM, false, CommandShowPromt},
     {{"время", "вр"}, FORM_WHOLE, GATE_NONE, false, CommandTime},
-    {{"убить ", "уб ", "у "}, FORM_PREFIX, GATE_BOY, false, nullptr},
-    {{"сбежать", "сбеж"}, FORM_WHOLE, GATE_RUN, false, nullptr},
+    // The attack stands the player up before it tests its gate itself.
+    {{"убить ", "уб ", "у "}, FORM_PREFIX, GATE_NONE, false, CommandAttack},
+    {{"сбежать", "сбеж"}, FORM_WHOLE, GATE_RUN, false, CommandFlee},
     {{"!"}, FORM_WHOLE, GATE_NONE, false, CommandRepeat},
     {{"конец"}, FORM_WHOLE, GATE_NONE, false, CommandQuit},
 };

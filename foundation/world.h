@@ -141,6 +141,8 @@ struct MOB : STATS, NAMES {
   int number = 0;
   int opit = 0;
   int moved = 0;
+  // Killed: fought and moved no more, killed no second time (memory only).
+  bool dead = false;
   List<int> snar;
   int kol_snar = 0;
 };

@@ -1,14 +1,6 @@
 #include "mechanics/hourly.h"
 
-// The game rules behind these are not in force yet: the tick already calls
-// them in their place and order.
-
-void PlayersParam() {}
-
-void MobsParam() {}
-
-void MobsGo() {}
-
-void CalculateBoy(int, bool) {}
+// The game rule behind this is not in force yet: the tick already calls it
+// in its place and order.
 
 void CalculateOpitPlayer(int, bool) {}

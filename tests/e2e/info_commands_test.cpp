@@ -39,6 +39,12 @@ e2e::Files World(int hour, int sec_in_hour, int forest_plus = 0) {
   std::string& forest = files["database/areas/forest.are"];
   const std::size_t at = forest.find("hour_plus 0\n");
   if (at != std::string::npos) forest.replace(at, 11, "hour_plus " + std::to_string(forest_plus));
+  // Reserves for many hours: no hunger line or loss of hit points comes
+  // between the clock's lines.
+  std::string& races = files["database/races.bd"];
+  for (std::size_t r = races.find("eatmax 100\ndrinkmax 100\n"); r != std::string::npos;
+       r = races.find("eatmax 100\ndrinkmax 100\n", r))
+    races.replace(r, 24, "eatmax 100000\ndrinkmax 100000\n");
   return files;
 }
 

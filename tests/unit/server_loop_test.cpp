@@ -87,6 +87,15 @@ class LoopTest : public ServerFixture {
     return out;
   }
 
+  // A playing character with reserves and hit points for many game hours,
+  // whose hourly vitals send nothing.
+  void PlayFed(int slot, const std::string& name) {
+    Play(slot, name);
+    Player& p = players[slot];
+    p.hp = p.hpmax_n = 100;
+    p.eat = p.drink = 100000;
+  }
+
   static int Count(const std::string& text, const std::string& needle) {
     int n = 0;
     for (std::size_t at = text.find(needle); at != std::string::npos;
@@ -221,7 +230,7 @@ TEST_F(LoopTest, WaitingCodePageAnswerIsNotAlsoTakenAsAName) {
 TEST_F(LoopTest, RebootCountdownWithAnHourPerSecond) {
   world.sec_in_hour = 1;
   world.reboot = 3;
-  Play(0, "Олег");
+  PlayFed(0, "Олег");
   players[0].promt = ">";
   TimeoutPass(101);
   EXPECT_EQ(world.reboot, 2);
@@ -248,7 +257,7 @@ TEST_F(LoopTest, NoLineIsHandledAfterTheFinalSave) {
 TEST_F(LoopTest, LongCountdownSpeaksFromTenHoursOn) {
   world.sec_in_hour = 1;
   world.reboot = 12;
-  Play(0, "Олег");
+  PlayFed(0, "Олег");
   TimeoutPass(101);
   EXPECT_EQ(world.reboot, 11);
   EXPECT_EQ(Received(0), "");

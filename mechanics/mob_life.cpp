@@ -1,0 +1,148 @@
+#include "mechanics/mob_life.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/foundation.h"
+#include "mechanics/combat.h"
+#include "mechanics/saturate.h"
+#include "output/messages.h"
+#include "output/room_view.h"
+
+namespace {
+
+// Each room of the area, in the order of the area file.
+template <class Visit>
+void ForEachRoom(int area_number, Visit visit) {
+  const AREA* a = FindArea(area_number);
+  if (a == nullptr) return;
+  for (int r = 0; r < a->kol_rooms; ++r) {
+    const int number = ListGet(a->number_rooms, a->kol_rooms, r);
+    if (ROOM* rm = FindRoom(area_number, number)) visit(*rm, number);
+  }
+}
+
+// The hour's gain of a mob's hp, mana and mv by its position.
+int RegenerationBySost(const std::string& sost) {
+  if (sost == "normal") return 5;
+  if (sost == "sit") return 10;
+  if (sost == "sleep") return 15;
+  return 0;
+}
+
+void Regenerate(MOB& m) {
+  const int gain = RegenerationBySost(m.sost);
+  AddSaturated(m.hp, gain);
+  AddSaturated(m.mana, gain);
+  AddSaturated(m.mv, gain);
+  m.hp = std::min(m.hp, m.hpmax);
+  m.mana = std::min(m.mana, m.manamax);
+  m.mv = std::min(m.mv, m.mvmax);
+}
+
+// Leaves by the exit in `direction` to the room `to` of the same area. False
+// when that room does not exist: the mob then stays where it is.
+bool MoveMob(int area_number, ROOM& from, int position, int uid, int direction) {
+  const int to_number = from.exits.exit[direction];
+  ROOM* to = FindRoom(area_number, to_number);
+  if (to == nullptr) return false;
+  MOB& m = mobs.find(uid)->second;
+  ListRemove(from.mobs, from.kol_mobs, position);
+  m.area = area_number;
+  m.room = to_number;
+  ListAppend(to->mobs, to->kol_mobs, uid);
+  const std::string name = ColoredMobToken(uid, CASE_NOMINATIVE) + " ";
+  SendToAllRoomEffects(-1, from.number, area_number,
+                       name + TextGoEffectsMobs(uid, "out", direction) + ".", false, true);
+  SendToAllRoomEffects(-1, to_number, area_number,
+                       name + TextGoEffectsMobs(uid, "to", direction) + ".", false, true);
+  m.moved = 1;
+  to->mob_arrived = 1;
+  from.mob_left = 1;
+  return true;
+}
+
+}  // namespace
+
+std::vector<int> MobAreasInProcess() {
+  std::vector<int> chosen;
+  if (world.area_in_process == 1) {
+    for (int i = 0; i < ar; ++i) chosen.push_back(AreaNumberAt(i));
+  } else if (world.area_in_process == 0) {
+    for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+      if (!TestInGame(slot)) continue;
+      const int a = players[slot].area;
+      if (std::find(chosen.begin(), chosen.end(), a) == chosen.end()) chosen.push_back(a);
+    }
+  }
+  return chosen;
+}
+
+int UsableExits(const EXITS& exits, int directions[NUM_DIRECTIONS]) {
+  int k = 0;
+  for (int d = 0; d < NUM_DIRECTIONS; ++d)
+    if (exits.exit[d] != 0 && DoorPasses(exits.door[d])) directions[k++] = d;
+  return k;
+}
+
+void MobsParam() {
+  for (int a : MobAreasInProcess())
+    ForEachRoom(a, [a](ROOM&, int number) { MobsParamRoom(a, number); });
+}
+
+void MobsParamRoom(int area_number, int room_number) {
+  ROOM* rm = FindRoom(area_number, room_number);
+  if (rm == nullptr) return;
+  // A mob that dies leaves the list: the one moving into its place is next.
+  for (int i = 0; i < rm->kol_mobs;) {
+    const int uid = ListGet(rm->mobs, rm->kol_mobs, i);
+    if (!MobGone(uid)) {
+      MOB& m = mobs.find(uid)->second;
+      Regenerate(m);
+      if (m.hp < 1) MobDeath(uid);
+    }
+    if (ListGet(rm->mobs, rm->kol_mobs, i) == uid) ++i;
+  }
+}
+
+void MobsGo() {
+  for (int a : MobAreasInProcess()) {
+    ForEachRoom(a, [](ROOM& rm, int) {
+      rm.mob_arrived = 0;
+      rm.mob_left = 0;
+      for (int i = 0; i < rm.kol_mobs; ++i)
+        if (MOB* m = FindMob(ListGet(rm.mobs, rm.kol_mobs, i))) m->moved = 0;
+    });
+    ForEachRoom(a, [a](ROOM&, int number) { MobsGoRoom(a, number); });
+    ForEachRoom(a, [a](ROOM& rm, int number) {
+      if (rm.mob_arrived == 1 || rm.mob_left == 1)
+        SendToAllRoomEffects(-1, number, a, "", true, false);
+    });
+  }
+}
+
+void MobsGoRoom(int area_number, int room_number) {
+  ROOM* rm = FindRoom(area_number, room_number);
+  if (rm == nullptr) return;
+  for (int i = 0; i < rm->kol_mobs;) {
+    const int uid = ListGet(rm->mobs, rm->kol_mobs, i);
+    const MOB* m = MobGone(uid) ? nullptr : FindMob(uid);
+    // Held by a fight, already moved this hour, or killed: it stays, drawing nothing.
+    if (m == nullptr || m->flags.find("ne_hodit, ") != std::string::npos || m->moved != 0) {
+      ++i;
+      continue;
+    }
+    int directions[NUM_DIRECTIONS];
+    const int k = UsableExits(rm->exits, directions);
+    if (k == 0) {
+      ++i;
+      continue;
+    }
+    const int r = Random(k + 1);
+    if (r == k || !MoveMob(area_number, *rm, i, uid, directions[r])) {
+      ++i;
+      continue;
+    }
+    if (ListGet(rm->mobs, rm->kol_mobs, i) == uid) ++i;
+  }
+}

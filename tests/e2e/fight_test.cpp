@@ -1,0 +1,118 @@
+// Fighting in the sample world over the socket: a stray dog on the central
+// square attacked until it dies, the gate of a fight, fleeing, and the game
+// hours in which mobs wander and an unfed character starves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/support/client.h"
+#include "e2e/support/login_steps.h"
+#include "e2e/support/sample_world.h"
+#include "e2e/support/server.h"
+
+namespace {
+
+using e2e::Client;
+using e2e::Server;
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The sample world with `sec_in_hour` seconds to the game hour.
+e2e::Files World(int sec_in_hour) {
+  e2e::Files files = e2e::SampleWorld();
+  files["server.ini"] =
+      e2e::SetIniKey(files["server.ini"], "sec_in_hour", std::to_string(sec_in_hour));
+  return files;
+}
+
+// A server of the sample world and a new human in it, Антон, who starts on
+// the central square beside the stray dog.
+struct Square {
+  explicit Square(int sec_in_hour) : server(World(sec_in_hour)), anton(server.port) {
+    e2e::NewCharacter who;
+    who.name = "Антон";
+    who.password = "secret1";
+    who.race = "человек";
+    e2e::CreateCharacter(anton, who);
+  }
+  Server server;
+  Client anton;
+};
+
+// The prompt of a character who is not fighting, and the fight's marker.
+const char* const kCalmPromptEnd = "mv>\r\n";
+const char* const kFightPromptEnd = "mv> (БОЙ)\r\n";
+
+// Game hours too long to pass during a test: the dog stays where it is.
+const int kLongHour = 3600;
+
+TEST(Fight, AttackTheDogUntilItDiesAndItsCorpseLiesOnTheSquare) {
+  Square square(kLongHour);
+  Client& anton = square.anton;
+
+  anton.SendLine("у собака");
+  std::string first = anton.ReadUntil(kFightPromptEnd);
+  EXPECT_TRUE(Has(first, "Бродячей собаке.") || Has(first, "Бродячую собаку.")) << first;
+
+  anton.SendLine("у собака");
+  EXPECT_FALSE(anton.ReadUntil("Ты уже сражаешься с Бродячей собакой.\r\n").empty());
+  anton.SendLine("с");
+  EXPECT_FALSE(anton.ReadUntil("Ты еще сражаешься!\r\n").empty());
+
+  // About a tenth of its 30 hp a round, a round every two seconds.
+  std::string fight = anton.ReadUntil("Бродячая собака падает и... УМИРАЕТ.\r\n", 100000);
+  ASSERT_TRUE(Has(fight, "УМИРАЕТ")) << fight;
+  EXPECT_TRUE(Has(fight, "Ты берешь 0 золота 0 серебра.\r\n")) << fight;
+  anton.ReadUntil(kCalmPromptEnd);
+
+  anton.SendLine("см");
+  std::string view = anton.ReadUntil(kCalmPromptEnd);
+  EXPECT_TRUE(Has(view, "Центральная площадь")) << view;
+  EXPECT_TRUE(Has(view, "Труп Бродячей собаки лежит здесь")) << view;
+  EXPECT_FALSE(Has(view, "Бродячая собака роется в мусоре.")) << view;
+  anton.SendLine("у собака");
+  EXPECT_FALSE(anton.ReadUntil("Тут таких нет.\r\n").empty());
+}
+
+TEST(Fight, FleeUntilItSucceeds) {
+  Square square(kLongHour);
+  Client& anton = square.anton;
+  anton.SendLine("сбежать");
+  EXPECT_FALSE(anton.ReadUntil("Ты не сражаешься.\r\n").empty());
+
+  anton.SendLine("убить собака");
+  anton.ReadUntil(kFightPromptEnd);
+  // Each try succeeds with the chance 11/12 × 4/5.
+  bool fled = false;
+  for (int tries = 0; tries < 30 && !fled; ++tries) {
+    anton.SendLine("сбежать");
+    fled = !anton.TryReadUntil("Ты сбегаешь!\r\n", 1000).empty();
+  }
+  ASSERT_TRUE(fled);
+  // The room he fled to, then his prompt without the fight's marker.
+  std::string arrived = anton.ReadUntil(kCalmPromptEnd);
+  EXPECT_TRUE(Has(arrived, "Рыночная улица") || Has(arrived, "Городские ворота") ||
+              Has(arrived, "Таверна") || Has(arrived, "Храм"))
+      << arrived;
+  anton.SendLine("с");  // no fight holds him now
+  EXPECT_FALSE(Has(anton.ReadUntil(kCalmPromptEnd), "Ты еще сражаешься!"));
+}
+
+TEST(Fight, GameHoursOfASecondWanderTheDogAndStarveTheUnfed) {
+  Square square(1);
+  Client& anton = square.anton;
+  // The dog leaves the square through one of its four exits, 4 hours in 5.
+  std::string hours = anton.ReadUntil("Бродячая собака уходит на ", 20000);
+  EXPECT_TRUE(Has(hours, "Бродячая собака уходит на ")) << hours;
+  // His food and water last an hour; then he loses 10 hp an hour of his 60.
+  hours += anton.ReadUntil("Ты умер от истощения.\r\n", 20000);
+  EXPECT_TRUE(Has(hours, "Ты хочешь есть.\r\nТы хочешь пить.\r\n")) << hours;
+  EXPECT_TRUE(Has(hours, "Ты умер от истощения.")) << hours;
+  // He wakes on the square with 1 hp, fed again.
+  std::string after = anton.ReadUntil(kCalmPromptEnd);
+  EXPECT_TRUE(Has(after, "<1/60hp")) << after;
+}
+
+}  // namespace
