@@ -10,5 +10,3 @@ void MobsParam() {}
 void MobsGo() {}
 
 void CalculateBoy(int, bool) {}
-
-void CalculateOpitPlayer(int, bool) {}

@@ -10,5 +10,3 @@ void MobsParam();
 void MobsGo();
 // One combat round of the slot's character when his wait is over.
 void CalculateBoy(int slot, bool prompt);
-// The level gains of the slot's character while his experience allows.
-void CalculateOpitPlayer(int slot, bool prompt);

@@ -23,6 +23,7 @@
 #include "foundation/world.h"
 #include "mechanics/calendar.h"
 #include "mechanics/hourly.h"
+#include "mechanics/levels.h"
 #include "mechanics/mobs.h"
 #include "output/messages.h"
 #include "server/config.h"
