@@ -7,11 +7,13 @@
 #include "commands/gate.h"
 #include "commands/immortal.h"
 #include "commands/information.h"
+#include "commands/items.h"
 #include "commands/look.h"
 #include "commands/move.h"
 #include "commands/portal.h"
 #include "commands/position.h"
 #include "commands/shop.h"
+#include "commands/wear.h"
 #include "foundation/foundation.h"
 #include "foundation/send.h"
 #include "output/messages.h"
@@ -61,9 +63,9 @@ const COMMAND commands_table[] = {
     {{"закр ", "закрыть "}, FORM_PREFIX, GATE_DELAT, false, CommandClose},
     {{"зап ", "запер ", "запереть "}, FORM_PREFIX, GATE_DELAT, false, CommandLock},
     {{"отп ", "отпер ", "отпереть "}, FORM_PREFIX, GATE_DELAT, false, CommandUnlock},
-    {{"взять ", "вз "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"пол ", "полож ", "положить "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"вык ", "выкинуть "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
+    {{"взять ", "вз "}, FORM_PREFIX, GATE_DELAT, false, CommandTake},
+    {{"пол ", "полож ", "положить "}, FORM_PREFIX, GATE_DELAT, false, CommandPut},
+    {{"вык ", "выкинуть "}, FORM_PREFIX, GATE_DELAT, false, CommandDrop},
     {{"есть "}, FORM_PREFIX, GATE_EAT, false, CommandEat},
     {{"спис ", "список "}, FORM_PREFIX, GATE_DELAT, false, CommandList},
     {{"купить ", "куп "}, FORM_PREFIX, GATE_DELAT, false, CommandBuy},
@@ -71,8 +73,8 @@ const COMMAND commands_table[] = {
     {{"вылить ", "выл "}, FORM_PREFIX, GATE_DELAT, false, CommandPour},
     {{"наполнить ", "наполн ", "нап "}, FORM_PREFIX, GATE_DELAT, false, CommandFill},
     {{"войти "}, FORM_PREFIX, GATE_DELAT, false, CommandEnter},
-    {{"од ", "одеть ", "одет "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
-    {{"сн ", "снять ", "снят "}, FORM_PREFIX, GATE_DELAT, false, nullptr},
+    {{"од ", "одеть ", "одет "}, FORM_PREFIX, GATE_DELAT, false, CommandWear},
+    {{"сн ", "снять ", "снят "}, FORM_PREFIX, GATE_DELAT, false, CommandRemove},
     {{"счет", "сч"}, FORM_WHOLE, GATE_SCORE, false, CommandScore},
     {{"спать", "спать "}, FORM_BOTH, GATE_SLEEP, false, CommandSleep},
     {{"сесть", "сесть "}, FORM_BOTH, GATE_SIT, false, CommandSit},

@@ -5,8 +5,9 @@
 
 #include "foundation/foundation.h"
 #include "foundation/send.h"
-#include "mechanics/hand_pending.h"
-#include "mechanics/hourly.h"
+#include "mechanics/carry.h"
+#include "mechanics/wear.h"
+#include "mechanics/levels.h"
 #include "mechanics/saturate.h"
 #include "output/messages.h"
 #include "output/words.h"

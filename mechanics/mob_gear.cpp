@@ -1,10 +1,9 @@
 #include "mechanics/mob_gear.h"
 
 #include "foundation/instances.h"
-#include "foundation/lists.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
-#include "mechanics/saturate.h"
+#include "mechanics/carry.h"
 #include "mechanics/wear.h"
 #include "output/messages.h"
 
@@ -24,18 +23,14 @@ bool TestObjToSnarMob(int mob, int obj, bool /*verbose*/) {
   const MOB* m = FindMob(mob);
   const OBJ* o = FindObj(obj);
   if (m == nullptr || o == nullptr) return false;
-  return static_cast<long long>(m->snaryajenie.ves_snar) + o->ves <= m->sila * 3000LL;
+  return WornWeightAllows(m->snaryajenie, m->sila, *o);
 }
 
 bool TestObjToInvMob(int mob, int obj, const std::string& source) {
   const MOB* m = FindMob(mob);
   const OBJ* o = FindObj(obj);
   if (m == nullptr || o == nullptr) return false;
-  if (o->sit) return false;
-  if (source == "room" && o->flags.find("ne_vzyat, ") != std::string::npos) return false;
-  if (static_cast<long long>(m->inventar.ves) + o->ves > m->sila * 5000LL) return false;
-  if (static_cast<long long>(m->inventar.vmest) + o->size > 1000) return false;
-  return true;
+  return CarryRefusal(m->inventar, m->sila, *o, source) == CARRY_OK;
 }
 
 int SnyatObjWithMob(int mob, int obj, int position, bool announce, bool prompt, bool newline) {
@@ -45,14 +40,7 @@ int SnyatObjWithMob(int mob, int obj, int position, bool announce, bool prompt, 
   if (!TestObjFromSnarMob(mob, obj, announce) || !TestObjToInvMob(mob, obj, "snar"))
     return position;
 
-  for (int slot = 0; slot < NUM_WEAR_SLOTS; ++slot) {
-    int* field = SnarSlot(m->snaryajenie, slot);
-    if (*field == obj) *field = 0;
-  }
-  ListAppend(m->inventar.objs, m->inventar.kol_objs, obj);
-  AddSaturated(m->snaryajenie.ves_snar, -static_cast<long long>(o->ves));
-  AddSaturated(m->inventar.ves, o->ves);
-  AddSaturated(m->inventar.vmest, o->size);
+  WornToInventory(m->snaryajenie, m->inventar, obj, *o);
 
   if (announce) {
     SayToMobRoom(*m, mob, "снимает", obj, prompt, newline);

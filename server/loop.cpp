@@ -23,7 +23,7 @@
 #include "foundation/world.h"
 #include "mechanics/calendar.h"
 #include "mechanics/combat.h"
-#include "mechanics/hourly.h"
+#include "mechanics/levels.h"
 #include "mechanics/mob_life.h"
 #include "mechanics/mobs.h"
 #include "mechanics/vitals.h"

@@ -69,7 +69,8 @@ std::string RacesFile() {
   return out + text.substr(from);
 }
 
-// A stored character as an older player file keeps it (clear password).
+// A stored character as an older player file keeps it (clear password), with
+// experience left to the next level as every saved file has it.
 std::string PlayerText(const std::string& name, const std::string& pass_line,
                        const std::string& extra = "") {
   return "#PLAYER\nhp 40\nhpmax 40\nmana 20\nmanamax 20\nmv 60\nmvmax 60\n"
@@ -78,7 +79,7 @@ std::string PlayerText(const std::string& name, const std::string& pass_line,
          name + "\nname_2 " + name + "\nname_3 " + name + "\nname_4 " + name + "\nname_5 " + name +
          "\nname_6 " + name + "\n" + pass_line + "rasa " + Races()[0].name +
          "\ntitul Великий\nmain_titul владыка казны\n"
-         "gold 500\nserebro 20\narea 1\nroom 101\nsost normal\nlevel 7\nlevel_n 7\n"
+         "gold 500\nserebro 20\narea 1\nroom 101\nsost normal\nlevel 7\nlevel_n 7\nopit 1000\n"
          "promt " +
          kDefaultPromt +
          "\nsex м\nclas W\ncolor 0\nreg 1\nadmin 5\ngo 0\n"

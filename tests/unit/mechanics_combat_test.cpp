@@ -163,6 +163,7 @@ TEST(MechanicsCombat, AMobBelowOneHitPointStillStrikesThenDies) {
   d.Rat().hp = 3;
   d.Rat().gold = 2;
   d.Rat().serebro = 50;
+  players[0].opit = 1000;  // the gain leaves no level due
   d.Fights(0);
   d.w.ReadAll();
   {
@@ -182,7 +183,7 @@ TEST(MechanicsCombat, AMobBelowOneHitPointStillStrikesThenDies) {
   EXPECT_EQ(players[0].gold, 2);
   EXPECT_EQ(players[0].serebro, 50);
   EXPECT_EQ(players[0].hp, 97);
-  EXPECT_EQ(players[0].opit, -280);
+  EXPECT_EQ(players[0].opit, 720);
   EXPECT_EQ(players[0].fight_count, 0);
   EXPECT_EQ(players[0].fight_wait, 0);
   // The corpse lies in the den, the rat is nowhere.
@@ -237,6 +238,7 @@ TEST(MechanicsCombat, ExperienceOfAKillAndLossOfADeath) {
   for (const EXPERIENCE_CASE& c : cases) {
     Den d;
     players[0].level = c.level;
+    players[0].opit = 1000;  // no gain of the table makes a level due
     d.Rat().level = c.mob_level;
     if (c.player_wins) d.Rat().hp = 1;
     if (!c.player_wins) players[0].hp = 1;
@@ -262,7 +264,7 @@ TEST(MechanicsCombat, ExperienceOfAKillAndLossOfADeath) {
       from = end + 2;
     }
     EXPECT_EQ(got, Colored(c.lines)) << c.what;
-    EXPECT_EQ(players[0].opit, c.opit_change) << c.what;
+    EXPECT_EQ(players[0].opit, 1000 + c.opit_change) << c.what;
   }
 }
 

@@ -1,0 +1,9 @@
+// Moving things: taking from the floor or out of a container, putting into a
+// container and dropping onto the floor, one object by [N.]name or all.
+#pragma once
+
+#include "commands/interpreter.h"
+
+void CommandTake(COMMAND_LINE& cmd);  // "взять " object [container]
+void CommandPut(COMMAND_LINE& cmd);   // "положить " object container
+void CommandDrop(COMMAND_LINE& cmd);  // "выкинуть " object

@@ -1,0 +1,35 @@
+#include "commands/wear.h"
+
+#include "foundation/foundation.h"
+#include "foundation/send.h"
+#include "mechanics/carry.h"
+#include "mechanics/targets.h"
+#include "mechanics/wear.h"
+
+void CommandWear(COMMAND_LINE& cmd) {
+  const int slot = cmd.slot;
+  const NumberName target = SplitNumberName(CommandArgument(cmd.line));
+  const INVENTAR& inv = players[slot].inventar;
+  // A bulk wear never replaces, so nothing comes back into the list it walks.
+  const ITEM_WALK walk =
+      WalkItemList(slot, inv.objs, inv.kol_objs, target, 0, [slot](int uid, int index, bool bulk) {
+        return OdetObjOnPlayer(slot, uid, index, !bulk, true, !bulk);
+      });
+  if (walk.moved) RepromptRoom(slot);
+  if (walk.found == 0)
+    SendString(slot, TestNameAll(target) ? "У тебя ничего нет." : "Здесь этого не видно.", true);
+}
+
+void CommandRemove(COMMAND_LINE& cmd) {
+  const int slot = cmd.slot;
+  const NumberName target = SplitNumberName(CommandArgument(cmd.line));
+  int ordinal = target.number;
+  int bulk = -1;
+  int found = 0;
+  for (int w = 0; w < NUM_WEAR_SLOTS && ordinal != 0; ++w)
+    SpecialSnyatFunction(slot, SnarSlotValue(players[slot].snaryajenie, w), target.name, bulk,
+                         found, ordinal, true);
+  if (bulk == -2) RepromptRoom(slot);
+  if (found == 0)
+    SendString(slot, TestNameAll(target) ? "На тебе ничего нет." : "Здесь этого не видно.", true);
+}

@@ -1,0 +1,8 @@
+// Wearing and taking off: one carried object by [N.]name or all of them put
+// on, one worn object or all taken off.
+#pragma once
+
+#include "commands/interpreter.h"
+
+void CommandWear(COMMAND_LINE& cmd);    // "одеть " object
+void CommandRemove(COMMAND_LINE& cmd);  // "снять " object
