@@ -9,8 +9,8 @@
 #include "commands/position.h"
 #include "foundation/foundation.h"
 #include "foundation/send.h"
+#include "mechanics/leave.h"
 #include "output/messages.h"
-#include "server/connection.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ void CommandRepeat(COMMAND_LINE& cmd) {
   HandleInput_status_3(cmd.slot, repeated);
 }
 
-void CommandQuit(COMMAND_LINE& cmd) { ExitPlayer(cmd.slot); }
+// The loop closes the connection once the step is over.
+void CommandQuit(COMMAND_LINE& cmd) { EndConnection(cmd.slot); }
 
 }  // namespace
 
