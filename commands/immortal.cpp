@@ -2,7 +2,7 @@
 
 #include "foundation/foundation.h"
 #include "mechanics/targets.h"
-#include "server/loop.h"
+#include "store/game_save.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "foundation/connection_slot.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
 #include "mechanics/targets.h"
 #include "output/char_sheet.h"
 #include "output/time_view.h"
 #include "output/who_view.h"
-#include "server/connection.h"
 
 void CommandSetPromt(COMMAND_LINE& cmd) {
   std::string promt = CommandArgument(cmd.line);

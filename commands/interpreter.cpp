@@ -16,8 +16,8 @@
 #include "commands/wear.h"
 #include "foundation/foundation.h"
 #include "foundation/send.h"
+#include "mechanics/leave.h"
 #include "output/messages.h"
-#include "server/connection.h"
 
 namespace {
 
@@ -126,7 +126,8 @@ void CommandRepeat(COMMAND_LINE& cmd) {
   HandleInput_status_3(cmd.slot, repeated);
 }
 
-void CommandQuit(COMMAND_LINE& cmd) { ExitPlayer(cmd.slot); }
+// The loop closes the connection once the step is over.
+void CommandQuit(COMMAND_LINE& cmd) { EndConnection(cmd.slot); }
 
 }  // namespace
 

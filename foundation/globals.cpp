@@ -1,7 +1,7 @@
 // Every global of the world model, defined in one place so that they are
 // built in this order and destroyed in the reverse one.
+#include "foundation/connection_slot.h"
 #include "foundation/player.h"
-#include "foundation/send.h"
 #include "foundation/world.h"
 
 int area = 0;
@@ -44,7 +44,7 @@ void ResetWorld() {
   world = World();
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
     players[slot] = Player();
-    ForgetOutput(slot);
+    ResetConnection(slot);
   }
   mobs.clear();
   number_mobs.clear();

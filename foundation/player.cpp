@@ -9,6 +9,18 @@ bool TestInGame(int slot) {
   return p && p->socket != 0 && p->status == STATUS_PLAYING;
 }
 
+void ClearCharacter(int slot) {
+  if (!ValidSlot(slot)) return;
+  Player& p = players[slot];
+  Player fresh;
+  fresh.codepage = p.codepage;
+  fresh.socket = p.socket;
+  fresh.status = p.status;
+  fresh.step = p.step;
+  fresh.input = std::move(p.input);
+  p = std::move(fresh);
+}
+
 void Player::ResetPlayer() {
   reg = 0;
   kol_desk = 0;

@@ -136,13 +136,18 @@ extern int max_kol_players;       // most players the who list has counted
 extern int max_uid_mobs;          // uid of the next mob instance (from 1)
 extern int max_uid_objs;          // uid of the next object instance (from 1)
 
-// Every global above and every world table back to its start value, and the
-// slots' output queues emptied: the world as before any loading. Tests and
+// Every global above and every world table back to its start value, and every
+// slot's connection record reset: the world as before any loading. Tests and
 // benchmarks start from it.
 void ResetWorld();
 
 // The slot, or nullptr outside 0..59.
 Player* FindPlayer(int slot);
+
+// Clears the slot's character: every field but the connection fields
+// (codepage, socket, status, step, input) returns to its start value, so
+// nothing of an earlier occupant or an earlier loaded character is left.
+void ClearCharacter(int slot);
 
 // A slot in the game: socket set and status playing (registered or not;
 // TestDostupPlayer also asks for reg 1).

@@ -6,16 +6,10 @@
 #include <cerrno>
 
 #include "foundation/codepage.h"
+#include "foundation/connection_slot.h"
 #include "foundation/player.h"
 
 namespace {
-
-struct SlotOutput {
-  std::string queue;
-  bool broken = false;
-};
-
-SlotOutput outputs[MAX_PLAYERS];
 
 // 0xFF is a letter in every code page (я, Ъ) and the telnet command byte to
 // every telnet client: on the wire it goes doubled, which such a client reads
@@ -37,21 +31,23 @@ void SendString(int slot, std::string text, bool line_end) {
   if (!ValidSlot(slot)) return;
   Player& p = players[slot];
   if (p.socket == 0) return;
-  SlotOutput& out = outputs[slot];
-  if (out.broken) return;
+  CONNECTION& c = connections[slot];
+  // After its end nothing more reaches a slot, though its socket is open
+  // until the loop closes it.
+  if (c.output_broken || c.closing) return;
   if (line_end) text += "\r\n";
   if (p.codepage == CODEPAGE_ALT)
     text = KOITOALT(text);
   else if (p.codepage == CODEPAGE_WIN)
     text = KOITOWIN(text);
   text = DoubleTelnetIac(p.color == 1 ? DoColor(text) : DoParam(text));
-  if (out.queue.size() + text.size() > kMaxQueuedOutput) {
+  if (c.output.size() + text.size() > kMaxQueuedOutput) {
     // The client has stopped reading: keep nothing more for it.
-    out.broken = true;
-    out.queue.clear();
+    c.output_broken = true;
+    c.output.clear();
     return;
   }
-  out.queue += text;
+  c.output += text;
 }
 
 void SendMe(int slot, std::string text) { SendString(slot, std::move(text), true); }
@@ -60,37 +56,30 @@ void SendPlayer(int slot, std::string text) { SendString(slot, std::move(text), 
 
 void FlushOutput(int slot) {
   if (!ValidSlot(slot)) return;
-  SlotOutput& out = outputs[slot];
+  std::string& queue = connections[slot].output;
   int fd = players[slot].socket;
-  if (fd == 0 || out.broken) return;
+  if (fd == 0 || connections[slot].output_broken) return;
   std::size_t sent = 0;
-  while (sent < out.queue.size()) {
-    ssize_t n = send(fd, out.queue.data() + sent, out.queue.size() - sent, MSG_NOSIGNAL);
+  while (sent < queue.size()) {
+    ssize_t n = send(fd, queue.data() + sent, queue.size() - sent, MSG_NOSIGNAL);
     if (n > 0) {
       sent += static_cast<std::size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-    out.broken = true;  // the peer is gone
-    out.queue.clear();
+    connections[slot].output_broken = true;  // the peer is gone
+    queue.clear();
     return;
   }
-  out.queue.erase(0, sent);
+  queue.erase(0, sent);
 }
 
 void FlushAllOutput() {
   for (int slot = 0; slot < MAX_PLAYERS; ++slot)
-    if (!outputs[slot].queue.empty()) FlushOutput(slot);
+    if (!connections[slot].output.empty()) FlushOutput(slot);
 }
 
-bool OutputPending(int slot) { return ValidSlot(slot) && !outputs[slot].queue.empty(); }
+bool OutputPending(int slot) { return ValidSlot(slot) && !connections[slot].output.empty(); }
 
-bool OutputBroken(int slot) { return ValidSlot(slot) && outputs[slot].broken; }
-
-void ForgetOutput(int slot) {
-  if (!ValidSlot(slot)) return;
-  outputs[slot].queue.clear();
-  outputs[slot].queue.shrink_to_fit();
-  outputs[slot].broken = false;
-}
+bool OutputBroken(int slot) { return ValidSlot(slot) && connections[slot].output_broken; }

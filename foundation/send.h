@@ -12,8 +12,9 @@ constexpr std::size_t kMaxQueuedOutput = 1 << 20;
 
 // Adds "\r\n" when `line_end` is set, converts the text to the slot's code
 // page, renders or strips its colour codes, doubles every 0xFF byte (the
-// telnet escape, whatever the code page) and queues it. A free slot is sent
-// nothing.
+// telnet escape, whatever the code page) and queues it. A free slot, and one
+// marked to be closed, is sent nothing. The queue lives in the slot's
+// CONNECTION record (foundation/connection_slot.h).
 void SendString(int slot, std::string text, bool line_end);
 // A whole line: SendString(slot, text, true).
 void SendMe(int slot, std::string text);
@@ -27,6 +28,3 @@ bool OutputPending(int slot);
 // True when the slot's queue overflowed or a send failed for good; the loop
 // then ends the connection like one that the client closed.
 bool OutputBroken(int slot);
-
-// Forgets the queue and the broken mark (the socket is being closed).
-void ForgetOutput(int slot);

@@ -14,7 +14,7 @@ namespace {
 const std::size_t kLineLimit = 10000;
 
 bool TakeValue(const std::string& line, std::string_view key, std::string& value) {
-  if (line.compare(0, key.size(), key) != 0) return false;
+  if (!StartsWith(line, key)) return false;
   value = line.substr(key.size());
   return true;
 }

@@ -17,46 +17,23 @@
 #include "foundation/log.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
+#include "foundation/telnet.h"
 #include "foundation/text.h"
-#include "mechanics/positions.h"
-#include "output/messages.h"
+#include "mechanics/leave.h"
+#include "server/line_form.h"
 #include "server/login.h"
 #include "server/login_state.h"
-#include "server/loop.h"
-#include "server/telnet.h"
-#include "store/player_file.h"
+
+int server_socket = -1;
+bool server_failed = false;
 
 const char* const kNoRoomText =
     "\nNo room left for new client.\nSorry, this server is too busy. Try again later!\r\n";
 
 namespace {
 
-// A line being cut: its first kMaxLineLength bytes are in the input, the
-// rest is dropped as it arrives until its CR LF.
-struct LineCut {
-  bool dropping = false;
-  bool dropped_cr = false;  // the last dropped byte was a CR
-};
-
-// What the input road keeps of a slot beside Player::input.
-struct SlotInput {
-  LineCut cut;
-  TelnetState telnet;
-  // One mark per byte of Player::input: 1 where the telnet decoder collapsed
-  // a doubled 0xFF into that byte. Input put in by other means has none.
-  std::string collapsed;
-  // The line being handled, as it came (before conversion), with its marks
-  // and the code page and status it was taken in; for OldFormOfLine.
-  bool line_taken = false;
-  std::string line;
-  std::string line_collapsed;
-  int line_codepage = 0;
-  int line_status = 0;
-};
-
 const char* const kCodepageQuestion = "Choose the codeing, please: ";
 
-SlotInput slot_inputs[MAX_PLAYERS];
 int spare_fd = -1;
 long long last_accept_error_ms = -1000000;
 
@@ -114,32 +91,20 @@ void AcceptFailed(int err) {
   }
 }
 
-// Removes the control bytes other than TAB (0x00-0x1F, 0x7F), so that no
-// line can carry terminal sequences to other players or forge log lines.
-std::string RemoveControlBytes(const std::string& line) {
-  std::string out;
-  out.reserve(line.size());
-  for (unsigned char c : line)
-    if (c == '\t' || (c >= 0x20 && c != 0x7F)) out += static_cast<char>(c);
-  return out;
-}
-
-// A taken line, converted to KOI8-R, made ready for its handler.
-std::string PrepareLine(int status, std::string line) {
-  if (status != STATUS_CODEPAGE) line = RemoveControlBytes(line);
-  return DeleteProbels(line);
-}
-
-// The one place where a slot's input state starts afresh.
-void ResetSlotInput(int slot) {
-  players[slot].input.clear();
-  slot_inputs[slot] = SlotInput{};
+// Closes the slot's socket once what was queued for it is sent, and frees
+// the slot: its socket becomes 0 and its connection record starts afresh.
+void CloseConnection(int slot) {
+  Player& p = players[slot];
+  FlushOutput(slot);
+  CloseSocket(p.socket);
+  p.socket = 0;
+  ResetConnection(slot);
 }
 
 // Removes bytes of the slot's input together with their marks.
 void EraseInput(int slot, std::size_t pos, std::size_t count) {
   players[slot].input.erase(pos, count);
-  std::string& marks = slot_inputs[slot].collapsed;
+  std::string& marks = connections[slot].collapsed;
   if (pos < marks.size()) marks.erase(pos, count);
 }
 
@@ -158,8 +123,8 @@ void CutLongLines(int slot) {
     if (end - start > kMaxLineLength) {
       std::size_t keep_end = start + kMaxLineLength;
       if (crlf == std::string::npos) {
-        slot_inputs[slot].cut.dropping = true;
-        slot_inputs[slot].cut.dropped_cr = input.back() == '\r';
+        connections[slot].cut.dropping = true;
+        connections[slot].cut.dropped_cr = input.back() == '\r';
       }
       EraseInput(slot, keep_end, end - keep_end);
       end = keep_end;
@@ -173,8 +138,8 @@ void CutLongLines(int slot) {
 // being cut, then cuts over-long lines.
 void AppendDecoded(int slot, std::string_view bytes, std::string_view marks) {
   if (bytes.empty()) return;
-  SlotInput& in = slot_inputs[slot];
-  LineCut& cut = in.cut;
+  CONNECTION& in = connections[slot];
+  LINE_CUT& cut = in.cut;
   std::string& input = players[slot].input;
   // Input that was replaced by other means carries no marks.
   if (in.collapsed.size() != input.size()) in.collapsed.assign(input.size(), '\0');
@@ -191,7 +156,7 @@ void AppendDecoded(int slot, std::string_view bytes, std::string_view marks) {
       bytes.remove_prefix(crlf);
       marks.remove_prefix(std::min(crlf, marks.size()));
     }
-    cut = LineCut{};
+    cut = LINE_CUT{};
   }
   input.append(bytes);
   in.collapsed.append(marks);
@@ -202,12 +167,12 @@ void AppendDecoded(int slot, std::string_view bytes, std::string_view marks) {
 // The menu answer has moved the slot on: what waits behind it came after the
 // answer, so it is decoded now as if it arrived at this moment.
 void DecodeWaitingInput(int slot) {
-  SlotInput& in = slot_inputs[slot];
+  CONNECTION& in = connections[slot];
   std::string waiting = std::move(players[slot].input);
   players[slot].input.clear();
   in.collapsed.clear();
-  const LineCut cut = in.cut;
-  in.cut = LineCut{};
+  const LINE_CUT cut = in.cut;
+  in.cut = LINE_CUT{};
   AppendInput(slot, waiting);
   // An unfinished over-long line is still being dropped up to its CR LF.
   if (cut.dropping) in.cut = cut;
@@ -256,8 +221,7 @@ void handle_new_connection() {
   p.codepage = CODEPAGE_NONE;
   p.status = STATUS_CODEPAGE;
   p.step = 0;
-  ResetSlotInput(slot);
-  ForgetOutput(slot);
+  ResetConnection(slot);
   SendGreeting(slot);
 }
 
@@ -270,7 +234,7 @@ void AppendInput(int slot, std::string_view data) {
     return;
   }
   TelnetData decoded;
-  TelnetDecode(slot_inputs[slot].telnet, data, decoded);
+  TelnetDecode(connections[slot].telnet, data, decoded);
   AppendDecoded(slot, decoded.bytes, decoded.collapsed);
 }
 
@@ -279,7 +243,7 @@ bool InputBacklogged(int slot) {
 }
 
 void deal_with_data(int slot) {
-  if (!ValidSlot(slot) || players[slot].socket == 0) return;
+  if (!ValidSlot(slot) || players[slot].socket == 0 || SlotClosing(slot)) return;
   char buffer[kReadChunk];
   ssize_t n = recv(players[slot].socket, buffer, sizeof buffer, 0);
   if (n == 0) {
@@ -320,8 +284,8 @@ void handle_line(int slot) {
   if (!ValidSlot(slot)) return;
   Player& p = players[slot];
   std::size_t crlf = p.input.find("\r\n");
-  if (p.socket == 0 || crlf == std::string::npos) return;
-  SlotInput& in = slot_inputs[slot];
+  if (p.socket == 0 || connections[slot].closing || crlf == std::string::npos) return;
+  CONNECTION& in = connections[slot];
   const int status = p.status;
   const int step = p.step;
   in.line_taken = true;
@@ -349,13 +313,6 @@ void handle_line(int slot) {
   in.line_collapsed.clear();
   if (status == STATUS_CODEPAGE && p.socket != 0 && p.status != STATUS_CODEPAGE)
     DecodeWaitingInput(slot);
-}
-
-std::string OldFormOfLine(int slot) {
-  if (!ValidSlot(slot) || !slot_inputs[slot].line_taken) return "";
-  const SlotInput& in = slot_inputs[slot];
-  return PrepareLine(in.line_status,
-                     OldInputToKoi(in.line_codepage, TelnetOldBytes(in.line, in.line_collapsed)));
 }
 
 void HandleInput_status_0(int slot, std::string line) {
@@ -386,29 +343,21 @@ void HandleInput_status_0(int slot, std::string line) {
 
 void ExitPlayer(int slot) {
   if (!ValidSlot(slot) || players[slot].socket == 0) return;
-  if (players[slot].status == STATUS_PLAYING) {
-    SendToAllGame(slot, "# {W" + players[slot].name_1 + " {wпокидает этот мир.");
-    StandPlayer(slot);
-    SavePlayer(slot);
-  }
-  Player& p = players[slot];
-  FlushOutput(slot);
-  ForgetOutput(slot);
-  CloseSocket(p.socket);
-  ClearSlotCharacter(slot);
-  p.socket = 0;
-  ResetSlotInput(slot);
-  p.status = STATUS_CODEPAGE;
-  p.step = 0;
-  p.codepage = CODEPAGE_NONE;
+  EndConnection(slot);
+  CloseConnection(slot);
 }
 
-void EndBrokenConnections() {
+void CloseEndedConnections() {
   bool ended = true;
   while (ended) {
     ended = false;
     for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-      if (players[slot].socket == 0 || !OutputBroken(slot)) continue;
+      if (players[slot].socket == 0) continue;
+      if (connections[slot].closing) {
+        CloseConnection(slot);
+        continue;
+      }
+      if (!OutputBroken(slot)) continue;
       ExitPlayer(slot);
       TypeString("Connection closed!\n", true);
       ended = true;
@@ -419,13 +368,6 @@ void EndBrokenConnections() {
 }
 
 void CloseAllConnections() {
-  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    Player& p = players[slot];
-    if (p.socket == 0) continue;
-    FlushOutput(slot);
-    ForgetOutput(slot);
-    CloseSocket(p.socket);
-    p.socket = 0;
-    ResetSlotInput(slot);
-  }
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
+    if (players[slot].socket != 0) CloseConnection(slot);
 }

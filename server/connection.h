@@ -6,12 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/connection_slot.h"
+
 // Bytes taken by one read of a slot's socket.
 constexpr int kReadChunk = 499;
-// A longer line keeps this many bytes; the rest of it, up to its CR LF, is dropped.
-constexpr std::size_t kMaxLineLength = 4096;
 // While more than this waits in a slot's input, its socket is not read.
 constexpr std::size_t kMaxPendingInput = 64 * 1024;
+
+// The listening socket: opened by the loop, accepted from here.
+extern int server_socket;
+// Set when the run has failed for good (a fatal accept or select error).
+extern bool server_failed;
 
 // The refusal a connection gets when all 60 slots are taken.
 extern const char* const kNoRoomText;
@@ -26,16 +31,12 @@ void Backspace(int slot);
 // Takes the first complete line of the slot's input, if any, and hands it to
 // the handler of the slot's status.
 void handle_line(int slot);
-// The line that handle_line is handling for the slot as older servers passed
-// it on: every 0xFF that the telnet decoder collapsed doubled again, and Ё and
-// ё not converted from the client's code page; blanks normalised and control
-// bytes removed like the line itself. "" outside handle_line. Login tries it
-// to find characters that were stored in that form.
-std::string OldFormOfLine(int slot);
 // The answer to the code-page menu.
 void HandleInput_status_0(int slot, std::string line);
-// Ends the slot's connection: the leaving announcement and the save for a
-// character in the game, then the whole character cleared and the socket closed.
+// Ends the slot's connection at once: EndConnection (the leaving
+// announcement and the save for a character in the game, the whole character
+// cleared), then the socket closed. For the loop's own ends (a client gone,
+// output broken); handlers call EndConnection and leave the close to the loop.
 void ExitPlayer(int slot);
 
 // Appends received bytes to the slot's input, cutting over-long lines. Once
@@ -45,8 +46,10 @@ void AppendInput(int slot, std::string_view data);
 // True while the slot's input is too full to read more.
 bool InputBacklogged(int slot);
 
-// Ends every connection whose output is broken, as if its client had closed.
-void EndBrokenConnections();
+// The end of a loop step: closes every slot marked to be closed (what was
+// queued for it is sent first), and ends every connection whose output is
+// broken, as if its client had closed.
+void CloseEndedConnections();
 // At shutdown: flushes and closes every client socket (no announcement).
 void CloseAllConnections();
 

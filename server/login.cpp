@@ -1,12 +1,14 @@
 // The login: a character's name, then its password (status 1).
 #include "server/login.h"
 
+#include "foundation/connection_slot.h"
 #include "foundation/log.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
+#include "mechanics/leave.h"
 #include "output/messages.h"
-#include "server/connection.h"
+#include "server/line_form.h"
 #include "server/login_state.h"
 #include "store/password.h"
 #include "store/player_file.h"
@@ -36,7 +38,7 @@ static std::string OldForm(int slot, const std::string& line) {
 static bool FindCharacter(int slot, const std::string& name) {
   std::string key = KeyOfName(LittleLetterBigOne(name));
   if (key.empty() || !LoadCharacterFile(slot, key)) return false;
-  LoginStateOf(slot).key = key;
+  connections[slot].login.key = key;
   return true;
 }
 
@@ -66,7 +68,7 @@ static void LoginName(int slot, const std::string& line) {
 }
 
 static void WrongPassword(int slot) {
-  int wrong = ++LoginStateOf(slot).wrong_passwords;
+  int wrong = ++connections[slot].login.wrong_passwords;
   SendString(slot, "Неверный пароль!", true);
   ClearCharacterKeepConnection(slot);
   players[slot].step = LOGIN_NAME;
@@ -74,7 +76,7 @@ static void WrongPassword(int slot) {
     TypeString("Too many wrong passwords: Socket=" + itos(players[slot].socket) +
                    "; Slot=" + itos(slot) + "; connection ended\n",
                true);
-    ExitPlayer(slot);
+    EndConnection(slot);
     return;
   }
   AskName(slot);
@@ -84,18 +86,18 @@ static void WrongPassword(int slot) {
 // game elsewhere leaves as if its player had quit (announced, saved), and the
 // character is read again from its file, so it is never in two slots.
 static bool TakeOverCharacter(int slot) {
-  std::string key = LoginStateOf(slot).key;
+  std::string key = connections[slot].login.key;
   if (key.empty()) return false;
   bool kicked = false;
   for (int k = 0; k < MAX_PLAYERS; k++) {
-    if (k == slot || players[k].socket == 0 || players[k].status != STATUS_PLAYING) continue;
+    if (k == slot || !TestInGame(k)) continue;
     if (HashNamePlayer(players[k].name_1) != key) continue;
-    ExitPlayer(k);
+    EndConnection(k);
     kicked = true;
   }
   if (kicked) {
     if (!LoadCharacterFile(slot, key)) return false;
-    LoginStateOf(slot).key = key;
+    connections[slot].login.key = key;
   }
   LoadPlayerObjs(slot, key);
   return true;
@@ -116,7 +118,7 @@ static void LoginPassword(int slot, const std::string& line) {
     AskName(slot);
     return;
   }
-  ForgetLoginState(slot);
+  connections[slot].login = LOGIN_STATE{};
   players[slot].status = STATUS_PLAYING;
   players[slot].step = 0;
   SendToAllGame(slot, "# {W" + players[slot].name_1 + " {wпоявился в этом мире.");

@@ -28,9 +28,3 @@ enum CREATE_STEP {
 // One line of a slot in status 1 / status 2 (already KOI8-R, blanks normalised).
 void HandleInput_status_1(int slot, std::string line);
 void HandleInput_status_2(int slot, std::string line);
-
-// Clears the slot's character: every field but the connection fields
-// (codepage, socket, status, step, input) returns to its start value, so
-// nothing of an earlier occupant or an earlier loaded character is left.
-// Also forgets the per-connection login state (wrong passwords).
-void ClearSlotCharacter(int slot);

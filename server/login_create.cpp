@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "foundation/connection_slot.h"
 #include "foundation/lists.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
@@ -72,10 +73,6 @@ static const AlignAnswer kAligns[] = {
 
 static void Say(int slot, const std::string& text) { SendString(slot, text, true); }
 static void Ask(int slot, const std::string& text) { SendString(slot, text, false); }
-
-static bool StartsWith(const std::string& line, const char* word) {
-  return line.rfind(word, 0) == 0;
-}
 
 static const ClassWeapons* ClassOf(const std::string& letter) {
   for (const ClassWeapons& c : kClasses)
@@ -269,7 +266,7 @@ static void StepAlign(int slot, const std::string& line) {
 // The new character takes its race, is registered, saved and enters.
 static void StepDone(int slot) {
   Player& p = players[slot];
-  ForgetLoginState(slot);
+  connections[slot].login = LOGIN_STATE{};
   int race = RaceByName(p.rasa);
   if (race >= 0) LoadRacePlayer(slot, race);
   p.reg = 1;

@@ -1,5 +1,5 @@
-// What the login and the creation dialogue share: their texts, the
-// per-connection state that has no place in Player, and the name tests.
+// What the login and the creation dialogue share: their texts, the clearing
+// of a slot's character, and the name tests.
 #pragma once
 
 #include <string>
@@ -10,19 +10,9 @@ extern const char* const kPassQuestion;
 extern const char* const kDefaultPromt;  // the prompt a new character gets
 extern const char* const kRule;          // 32 hyphens around race texts
 
-// Per-connection state of the login, indexed by slot. `socket` ties an
-// entry to its connection: an entry left from an earlier connection of the
-// slot is forgotten when the slot's socket differs.
-struct LoginState {
-  int socket = 0;
-  int wrong_passwords = 0;  // on this connection
-  std::string key;          // file key of the character loaded at login
-};
-LoginState& LoginStateOf(int slot);
-void ForgetLoginState(int slot);
-
-// Clears the slot's character like ClearSlotCharacter, but keeps what the
-// connection has done so far (its wrong passwords).
+// Clears the slot's character (ClearCharacter) and the login's key of it,
+// but keeps what the connection has done so far (its wrong passwords, in
+// the slot's CONNECTION record).
 void ClearCharacterKeepConnection(int slot);
 
 // The file key of a character name, "" when the name breaks the character

@@ -19,28 +19,19 @@
 #include "foundation/player.h"
 #include "foundation/random.h"
 #include "foundation/send.h"
-#include "foundation/text.h"
-#include "foundation/world.h"
 #include "mechanics/calendar.h"
-#include "mechanics/combat.h"
-#include "mechanics/levels.h"
-#include "mechanics/mob_life.h"
-#include "mechanics/mobs.h"
-#include "mechanics/vitals.h"
-#include "output/messages.h"
+#include "mechanics/heartbeat.h"
 #include "server/config.h"
 #include "server/connection.h"
 #include "store/area_file.h"
 #include "store/calendar_file.h"
-#include "store/player_file.h"
+#include "store/game_save.h"
 #include "store/tables.h"
 
-int server_socket = -1;
 fd_set socks;
 fd_set write_socks;
 int highsock = 0;
 long long last_tick_second = std::numeric_limits<long long>::min();
-bool server_failed = false;
 
 namespace {
 
@@ -134,20 +125,6 @@ int SelectSockets(fd_set* readable, fd_set* writable, long long wait_millis) {
   return pselect(highsock + 1, readable, writable, nullptr, &timeout, &open_mask);
 }
 
-const char* const kRebootTexts[11] = {
-    "{R * океан затапливает мир и небо падает на землю... мир гаснет...{w",
-    "{R * полностью гаснет свет и кажется, что небо начало падать{w",
-    "{R * страшный холод пронизывает тело{w",
-    "{R * тьма обступает мир{w",
-    "{R * гаснут звезды{w",
-    "{R * реки поворачивают вспять{w",
-    "{R * существо, тень которого закрыла небо, трубит в рог{w",
-    "{R * мимо проносятся испуганные животные{w",
-    "{R * странная тень заполняет небо и заслоняет звезды{w",
-    "{R * слышится звук, как будто встает огромное существо{w",
-    "{R * слышится тяжелый вздох{w",
-};
-
 }  // namespace
 
 bool StartServer() {
@@ -184,8 +161,9 @@ void build_select_list() {
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
     int fd = players[slot].socket;
     if (fd == 0) continue;
-    // A slot with this much unhandled input waits until the ticks drain it.
-    if (!InputBacklogged(slot)) FD_SET(fd, &socks);
+    // A slot with this much unhandled input waits until the ticks drain it;
+    // one marked to be closed is read no more.
+    if (!InputBacklogged(slot) && !SlotClosing(slot)) FD_SET(fd, &socks);
     if (OutputPending(slot)) FD_SET(fd, &write_socks);
     if (fd > highsock) highsock = fd;
   }
@@ -260,50 +238,7 @@ void read_socks() {
 
 void FinishLoopStep() {
   FlushAllOutput();
-  EndBrokenConnections();
-}
-
-void DoStuff() {
-  world.sec_count++;
-  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    Player& p = players[slot];
-    if (!TestInGame(slot) || p.reg == 0) continue;
-    p.fight_done = false;
-    if (p.fight_wait > 0) p.fight_wait--;
-  }
-  if (world.sec_count == world.sec_in_hour) {
-    for (int i = 0; i < ar; ++i) {
-      const int number = AreaNumberAt(i);
-      AREA* a = FindArea(number);
-      if (!a || --a->repop_timer != 0) continue;
-      a->repop_timer = REPOP_HOURS;
-      Repop(number, -1);
-    }
-    world.sec_count = 0;
-    PlayersParam();
-    MobsParam();
-    MobsGo();
-    TimeWorld();
-    Reboot();
-  }
-  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    if (!TestInGame(slot) || players[slot].reg == 0) continue;
-    CalculateBoy(slot, true);
-    CalculateOpitPlayer(slot, true);
-  }
-}
-
-void Reboot() {
-  if (world.reboot > 0) world.reboot--;
-  if (world.reboot < 0 || world.reboot > 10) return;
-  SendToAllGame(-1, kRebootTexts[world.reboot]);
-  if (world.reboot == 0) SaveGameForShutdown();
-}
-
-void SaveGameForShutdown() {
-  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
-    if (TestInGame(slot) && players[slot].reg == 1) SavePlayer(slot);
-  SaveWorldTimeNull();
+  CloseEndedConnections();
 }
 
 void ShutdownServer(bool run_restart_command) {

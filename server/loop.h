@@ -1,12 +1,12 @@
-// Start-up, the select loop with its one-second tick, and shutdown.
+// Start-up, the select loop with its one-second tick, and shutdown. The loop
+// keeps the sockets and the time; what a tick does is the heartbeat's
+// (mechanics/heartbeat.h).
 #pragma once
 
 #include <sys/select.h>
 
 #include <string>
 
-// The listening socket.
-extern int server_socket;
 // The descriptors given to select for reading, and after select those ready.
 extern fd_set socks;
 // The slot sockets with output waiting for the socket to take it.
@@ -15,8 +15,6 @@ extern fd_set write_socks;
 extern int highsock;
 // The monotonic second of the last tick; below every second before the first.
 extern long long last_tick_second;
-// Set when the run has failed for good (a fatal accept error, for one).
-extern bool server_failed;
 
 // Start-up: settings, world files, listening socket, world clocks. False
 // when the server cannot start.
@@ -47,14 +45,8 @@ long long MillisToNextTick(long long now_millis);
 void ServePass(const fd_set& readable, const fd_set& writable, long long now);
 // Accepts a waiting connection and reads every ready slot (sets in `socks`).
 void read_socks();
-// The one-second tick.
-void DoStuff();
-// One step of the reboot countdown, once per game hour.
-void Reboot();
-// Saves every registered character in the game, then the world calendar.
-void SaveGameForShutdown();
-// The end of every step of the loop: queued output leaves, and connections
-// whose output broke are ended.
+// The end of every step of the loop: queued output leaves, then the slots
+// marked to be closed are closed and connections whose output broke are ended.
 void FinishLoopStep();
 
 // Debugging aid: the text, "=>", then each byte (ASCII letters and digits

@@ -65,35 +65,19 @@ void ReadBlockLines(AreaReader& r, std::string_view end, std::string_view what, 
   NoteOpenAtEnd(r, what);
 }
 
-// A key of a block table: the key (one word and its trailing blank) and the
-// field it fills, a number or a text.
-template <class T>
-struct FieldKey {
-  std::string_view key;
-  int T::*number = nullptr;
-  std::string T::*text = nullptr;
-  constexpr FieldKey(std::string_view k, int T::*n) : key(k), number(n) {}
-  constexpr FieldKey(std::string_view k, std::string T::*t) : key(k), text(t) {}
-};
-
-// Applies the first key of the table that the current line begins with. A
-// key ends at its only blank, so only a key as long as the line's first word
-// and its blank can match.
+// Applies the key of the table that the current line begins with; false when
+// none does.
 template <class T, std::size_t N>
 bool ApplyFieldKey(AreaReader& r, T& record, const FieldKey<T> (&keys)[N]) {
-  const std::size_t blank = r.line.find(' ');
-  if (blank == std::string::npos) return false;
-  const std::string_view word(r.line.data(), blank + 1);
-  for (const FieldKey<T>& k : keys) {
-    if (k.key != word) continue;
-    if (k.number) {
-      record.*(k.number) = NumberAt(r, k.key.size());
-    } else {
-      record.*(k.text) = TextFrom(r, k.key.size());
-    }
-    return true;
-  }
-  return false;
+  const FieldKey<T>* k = FindFieldKey(r.line, keys);
+  if (k == nullptr) return false;
+  if (k->number)
+    record.*(k->number) = NumberAt(r, k->key.size());
+  else if (k->wide)
+    record.*(k->wide) = WideNumberAt(r, k->key.size());
+  else
+    record.*(k->text) = TextFrom(r, k->key.size());
+  return true;
 }
 
 // The block readers. Each starts after its header line and returns after its

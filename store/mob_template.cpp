@@ -38,6 +38,8 @@ const FieldKey<MOB> kMobKeys[] = {
     {"room ", &MOB::room},
     {"sost ", &MOB::sost},
     {"opit ", &MOB::opit},
+    {"gold ", &MOB::gold},
+    {"serebro ", &MOB::serebro},
     {"stoikosti ", &MOB::stoikosti},
     {"uyazvimosti ", &MOB::uyazvimosti},
     {"neuyazvimosti ", &MOB::neuyazvimosti},
@@ -137,10 +139,6 @@ void ApplyMobLine(AreaReader& r, MOB& m) {
     ApplyLevel(r, m);
   } else if (StartsWith(line, "level_no ")) {
     m.level = NumberAt(r, 9);
-  } else if (StartsWith(line, "gold ")) {
-    m.gold = WideNumberAt(r, 5);
-  } else if (StartsWith(line, "serebro ")) {
-    m.serebro = WideNumberAt(r, 8);
   } else if (ApplyFieldKey(r, m, kMobKeys)) {
   } else if (StartsWith(line, "desk")) {
     ReadTextList(r, m.desk, m.kol_desk, "a mob description");

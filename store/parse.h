@@ -23,6 +23,33 @@ struct DataLines {
 // and a log line names the file and the line number.
 bool NextLine(DataLines& lines, std::string& line);
 
+// One row of a record's key table, the one kind every reader of keyed lines
+// uses: the key (one word and its trailing blank, as the files write it) and
+// the field it fills, a number, a 64-bit number or a text.
+template <class T>
+struct FieldKey {
+  std::string_view key;
+  int T::*number = nullptr;
+  long long T::*wide = nullptr;
+  std::string T::*text = nullptr;
+  constexpr FieldKey(std::string_view k, int T::*n) : key(k), number(n) {}
+  constexpr FieldKey(std::string_view k, long long T::*w) : key(k), wide(w) {}
+  constexpr FieldKey(std::string_view k, std::string T::*t) : key(k), text(t) {}
+};
+
+// The key of the table that `line` begins with, nullptr when none. A key ends
+// at its only blank, so only the key that is the line's first word and its
+// blank can match.
+template <class T, std::size_t N>
+const FieldKey<T>* FindFieldKey(std::string_view line, const FieldKey<T> (&keys)[N]) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string_view::npos) return nullptr;
+  const std::string_view word = line.substr(0, blank + 1);
+  for (const FieldKey<T>& k : keys)
+    if (k.key == word) return &k;
+  return nullptr;
+}
+
 // Writes "<file>:<line>: <what>\n" to the log (console echo off).
 void LogDataProblem(const DataLines& lines, std::string_view what);
 void LogDataProblem(std::string_view file, int line, std::string_view what);

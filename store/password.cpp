@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "foundation/log.h"
+#include "foundation/text.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::string RunCrypt(const std::string& clear, const char* setting) {
 
 bool IsPasswordHash(const std::string& stored) {
   // $y$<params>$<salt>$<43 hash characters>
-  if (stored.compare(0, 3, "$y$") != 0) return false;
+  if (!StartsWith(stored, "$y$")) return false;
   std::size_t params_end = stored.find('$', 3);
   if (params_end == std::string::npos || params_end == 3) return false;
   std::size_t salt_end = stored.find('$', params_end + 1);

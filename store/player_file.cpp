@@ -12,108 +12,88 @@
 
 namespace {
 
-// One keyed line of the file: an int, a 64-bit or a text field of Player.
-struct PlayerKey {
-  const char* key;
-  int Player::*number = nullptr;
-  long long Player::*money = nullptr;
-  std::string Player::*text = nullptr;
-};
-
-constexpr PlayerKey I(const char* k, int Player::*f) { return {k, f, nullptr, nullptr}; }
-constexpr PlayerKey L(const char* k, long long Player::*f) { return {k, nullptr, f, nullptr}; }
-constexpr PlayerKey T(const char* k, std::string Player::*f) { return {k, nullptr, nullptr, f}; }
-
 // The keys before the description block, in the writer's order. "pass " is
 // written through the password rule, not taken from here.
-const std::vector<PlayerKey>& HeadKeys() {
-  static const std::vector<PlayerKey> keys = {
-      I("hp ", &Player::hp),
-      I("hpmax ", &Player::hpmax),
-      I("mana ", &Player::mana),
-      I("manamax ", &Player::manamax),
-      I("mv ", &Player::mv),
-      I("mvmax ", &Player::mvmax),
-      I("hpmax_n ", &Player::hpmax_n),
-      I("manamax_n ", &Player::manamax_n),
-      I("mvmax_n ", &Player::mvmax_n),
-      T("name_1 ", &Player::name_1),
-      T("name_2 ", &Player::name_2),
-      T("name_3 ", &Player::name_3),
-      T("name_4 ", &Player::name_4),
-      T("name_5 ", &Player::name_5),
-      T("name_6 ", &Player::name_6),
-      T("pass ", &Player::pass),
-      I("zashita ", &Player::zashita),
-      I("mag_zashita ", &Player::mag_zashita),
-      I("mudrost ", &Player::mudrost),
-      I("mag_ataka ", &Player::mag_ataka),
-      I("ataka ", &Player::ataka),
-      I("intellect ", &Player::intellect),
-      I("sila ", &Player::sila),
-      I("lovkost ", &Player::lovkost),
-      I("obayanie ", &Player::obayanie),
-      I("align ", &Player::align),
-      T("rasa ", &Player::rasa),
-      I("dikcia ", &Player::dikcia),
-      I("pamyat ", &Player::pamyat),
-      I("zashita_n ", &Player::zashita_n),
-      I("mag_zashita_n ", &Player::mag_zashita_n),
-      I("mudrost_n ", &Player::mudrost_n),
-      I("mag_ataka_n ", &Player::mag_ataka_n),
-      I("ataka_n ", &Player::ataka_n),
-      I("intellect_n ", &Player::intellect_n),
-      I("sila_n ", &Player::sila_n),
-      I("lovkost_n ", &Player::lovkost_n),
-      I("obayanie_n ", &Player::obayanie_n),
-      I("align_n ", &Player::align_n),
-      I("dikcia_n ", &Player::dikcia_n),
-      I("pamyat_n ", &Player::pamyat_n),
-      I("level_n ", &Player::level_n),
-      I("heroes ", &Player::heroes),
-      T("titul ", &Player::titul),
-      T("main_titul ", &Player::main_titul),
-      L("gold ", &Player::gold),
-      L("serebro ", &Player::serebro),
-      I("area ", &Player::area),
-      I("room ", &Player::room),
-      T("sost ", &Player::sost),
-      I("qp ", &Player::qp),
-      I("opit ", &Player::opit),
-      I("level ", &Player::level),
-      I("prakt ", &Player::prakt),
-      I("tren ", &Player::tren),
-      T("stoikosti ", &Player::stoikosti),
-      T("uyazvimosti ", &Player::uyazvimosti),
-      T("neuyazvimosti ", &Player::neuyazvimosti),
-      T("clas ", &Player::clas),
-      T("effects ", &Player::effects),
-      T("zakl ", &Player::zakl),
-      T("boy_umenia ", &Player::boy_umenia),
-      T("mirnie_umenia ", &Player::mirnie_umenia),
-      I("PETS ", &Player::PETS),
-      T("promt ", &Player::promt),
-      T("sex ", &Player::sex),
-      I("color ", &Player::color),
-      I("reg ", &Player::reg),
-      I("admin ", &Player::admin),
-      I("go ", &Player::go),
-  };
-  return keys;
-}
+const FieldKey<Player> kHeadKeys[] = {
+    {"hp ", &Player::hp},
+    {"hpmax ", &Player::hpmax},
+    {"mana ", &Player::mana},
+    {"manamax ", &Player::manamax},
+    {"mv ", &Player::mv},
+    {"mvmax ", &Player::mvmax},
+    {"hpmax_n ", &Player::hpmax_n},
+    {"manamax_n ", &Player::manamax_n},
+    {"mvmax_n ", &Player::mvmax_n},
+    {"name_1 ", &Player::name_1},
+    {"name_2 ", &Player::name_2},
+    {"name_3 ", &Player::name_3},
+    {"name_4 ", &Player::name_4},
+    {"name_5 ", &Player::name_5},
+    {"name_6 ", &Player::name_6},
+    {"pass ", &Player::pass},
+    {"zashita ", &Player::zashita},
+    {"mag_zashita ", &Player::mag_zashita},
+    {"mudrost ", &Player::mudrost},
+    {"mag_ataka ", &Player::mag_ataka},
+    {"ataka ", &Player::ataka},
+    {"intellect ", &Player::intellect},
+    {"sila ", &Player::sila},
+    {"lovkost ", &Player::lovkost},
+    {"obayanie ", &Player::obayanie},
+    {"align ", &Player::align},
+    {"rasa ", &Player::rasa},
+    {"dikcia ", &Player::dikcia},
+    {"pamyat ", &Player::pamyat},
+    {"zashita_n ", &Player::zashita_n},
+    {"mag_zashita_n ", &Player::mag_zashita_n},
+    {"mudrost_n ", &Player::mudrost_n},
+    {"mag_ataka_n ", &Player::mag_ataka_n},
+    {"ataka_n ", &Player::ataka_n},
+    {"intellect_n ", &Player::intellect_n},
+    {"sila_n ", &Player::sila_n},
+    {"lovkost_n ", &Player::lovkost_n},
+    {"obayanie_n ", &Player::obayanie_n},
+    {"align_n ", &Player::align_n},
+    {"dikcia_n ", &Player::dikcia_n},
+    {"pamyat_n ", &Player::pamyat_n},
+    {"level_n ", &Player::level_n},
+    {"heroes ", &Player::heroes},
+    {"titul ", &Player::titul},
+    {"main_titul ", &Player::main_titul},
+    {"gold ", &Player::gold},
+    {"serebro ", &Player::serebro},
+    {"area ", &Player::area},
+    {"room ", &Player::room},
+    {"sost ", &Player::sost},
+    {"qp ", &Player::qp},
+    {"opit ", &Player::opit},
+    {"level ", &Player::level},
+    {"prakt ", &Player::prakt},
+    {"tren ", &Player::tren},
+    {"stoikosti ", &Player::stoikosti},
+    {"uyazvimosti ", &Player::uyazvimosti},
+    {"neuyazvimosti ", &Player::neuyazvimosti},
+    {"clas ", &Player::clas},
+    {"effects ", &Player::effects},
+    {"zakl ", &Player::zakl},
+    {"boy_umenia ", &Player::boy_umenia},
+    {"mirnie_umenia ", &Player::mirnie_umenia},
+    {"PETS ", &Player::PETS},
+    {"promt ", &Player::promt},
+    {"sex ", &Player::sex},
+    {"color ", &Player::color},
+    {"reg ", &Player::reg},
+    {"admin ", &Player::admin},
+    {"go ", &Player::go},
+};
 
 // The keys after the worn slots and their weight.
-const std::vector<PlayerKey>& TailKeys() {
-  static const std::vector<PlayerKey> keys = {
-      I("eatmax ", &Player::eatmax),     I("eat ", &Player::eat),
-      I("drinkmax ", &Player::drinkmax), I("drink ", &Player::drink),
-      I("pyanka ", &Player::pyanka),     I("pyanka_n ", &Player::pyanka_n),
-      I("golod ", &Player::golod),       I("jajda ", &Player::jajda),
-      I("ves ", &Player::ves),           I("size ", &Player::size),
-      I("ves_n ", &Player::ves_n),       I("size_n ", &Player::size_n),
-  };
-  return keys;
-}
+const FieldKey<Player> kTailKeys[] = {
+    {"eatmax ", &Player::eatmax}, {"eat ", &Player::eat},       {"drinkmax ", &Player::drinkmax},
+    {"drink ", &Player::drink},   {"pyanka ", &Player::pyanka}, {"pyanka_n ", &Player::pyanka_n},
+    {"golod ", &Player::golod},   {"jajda ", &Player::jajda},   {"ves ", &Player::ves},
+    {"size ", &Player::size},     {"ves_n ", &Player::ves_n},   {"size_n ", &Player::size_n},
+};
 
 void Line(std::string& out, const std::string& key, const std::string& value) {
   out += key;
@@ -121,37 +101,38 @@ void Line(std::string& out, const std::string& key, const std::string& value) {
   out += '\n';
 }
 
-void WriteKeys(std::string& out, const Player& p, const std::vector<PlayerKey>& keys,
+template <std::size_t N>
+void WriteKeys(std::string& out, const Player& p, const FieldKey<Player> (&keys)[N],
                const std::string& pass) {
-  for (const PlayerKey& k : keys) {
+  for (const FieldKey<Player>& k : keys) {
+    const std::string key(k.key);
     if (k.number)
-      Line(out, k.key, itos(p.*k.number));
-    else if (k.money)
-      Line(out, k.key, itos(p.*k.money));
+      Line(out, key, itos(p.*k.number));
+    else if (k.wide)
+      Line(out, key, itos(p.*k.wide));
     else if (k.text == &Player::pass)
-      Line(out, k.key, pass);
+      Line(out, key, pass);
     else
-      Line(out, k.key, FileTextValue(p.*k.text));
+      Line(out, key, FileTextValue(p.*k.text));
   }
 }
 
 // Sets the field of the key the line begins with; false when none does.
-bool ReadKey(const std::vector<PlayerKey>& keys, const DataLines& lines, const std::string& line,
+template <std::size_t N>
+bool ReadKey(const FieldKey<Player> (&keys)[N], const DataLines& lines, const std::string& line,
              Player& p) {
-  for (const PlayerKey& k : keys) {
-    if (!StartsWith(line, k.key)) continue;
-    std::string_view value = TextAt(line, std::char_traits<char>::length(k.key));
-    bool saturated = false;
-    if (k.number)
-      p.*k.number = ParseInt(value, &saturated);
-    else if (k.money)
-      p.*k.money = ParseLong(value, &saturated);
-    else
-      p.*k.text = std::string(value);
-    if (saturated) LogDataProblem(lines, std::string("number out of range after ") + k.key);
-    return true;
-  }
-  return false;
+  const FieldKey<Player>* k = FindFieldKey(line, keys);
+  if (k == nullptr) return false;
+  std::string_view value = TextAt(line, k->key.size());
+  bool saturated = false;
+  if (k->number)
+    p.*k->number = ParseInt(value, &saturated);
+  else if (k->wide)
+    p.*k->wide = ParseLong(value, &saturated);
+  else
+    p.*k->text = std::string(value);
+  if (saturated) LogDataProblem(lines, "number out of range after " + std::string(k->key));
+  return true;
 }
 
 int ReadNumber(const DataLines& lines, std::string_view value) {
@@ -182,7 +163,7 @@ bool PlayerFileText(const Player& p, std::string& out) {
   if (!PasswordForFile(p.pass, pass)) return false;
   out.clear();
   out += "#PLAYER\n";
-  WriteKeys(out, p, HeadKeys(), pass);
+  WriteKeys(out, p, kHeadKeys, pass);
 
   out += "desk\n";
   for (int i = 0; i < p.kol_desk; ++i) {
@@ -205,7 +186,7 @@ bool PlayerFileText(const Player& p, std::string& out) {
     Line(out, std::string(WearSlotName(slot)) + " ", itos(SnarSlotValue(p.snaryajenie, slot)));
   Line(out, "ves_snar ", itos(p.snaryajenie.ves_snar));
 
-  WriteKeys(out, p, TailKeys(), pass);
+  WriteKeys(out, p, kTailKeys, pass);
   Line(out, "where_sit ", itos(p.where_sit));
   return true;
 }
@@ -240,7 +221,7 @@ void ReadPlayerFile(std::istream& in, const std::string& file, Player& p) {
       }
       continue;
     }
-    if (ReadKey(HeadKeys(), lines, line, p) || ReadKey(TailKeys(), lines, line, p)) continue;
+    if (ReadKey(kHeadKeys, lines, line, p) || ReadKey(kTailKeys, lines, line, p)) continue;
     if (StartsWith(line, "ves_snar ")) {
       p.snaryajenie.ves_snar = ReadNumber(lines, TextAt(line, 9));
       continue;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "commands/interpreter.h"
+#include "foundation/connection_slot.h"
 #include "foundation/foundation.h"
-#include "server/connection.h"
 #include "unit/output_capture.h"
 
 using test_views::CapturedSlot;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/codepage.h"
+#include "foundation/connection_slot.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
 
@@ -28,7 +29,7 @@ class CapturedSlot {
     p.color = 1;
   }
   ~CapturedSlot() {
-    ForgetOutput(slot_);
+    ResetConnection(slot_);
     players[slot_] = Player();
     close(fds_[0]);
     close(fds_[1]);

@@ -329,7 +329,7 @@ TEST(SendString, EveryFFIsDoubledWhateverTheCodepage) {
     char buf[256];
     ssize_t n = recv(pair[1], buf, sizeof buf, MSG_DONTWAIT);
     EXPECT_EQ(std::string(buf, n > 0 ? n : 0), c.wire) << c.codepage;
-    ForgetOutput(0);
+    ResetConnection(0);
     players[0] = Player();
     close(pair[0]);
     close(pair[1]);

@@ -28,7 +28,7 @@ class ServerFixture : public ::testing::Test {
     std::filesystem::current_path(dir_);
     for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
       players[slot] = Player();
-      ForgetOutput(slot);
+      ResetConnection(slot);
       client_[slot] = -1;
     }
     world = World();
@@ -38,7 +38,7 @@ class ServerFixture : public ::testing::Test {
     for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
       if (players[slot].socket != 0) close(players[slot].socket);
       players[slot] = Player();
-      ForgetOutput(slot);
+      ResetConnection(slot);
       if (client_[slot] >= 0) close(client_[slot]);
     }
     std::filesystem::current_path(old_dir_);

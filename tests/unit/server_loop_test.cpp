@@ -7,7 +7,9 @@
 
 #include "foundation/clock.h"
 #include "foundation/codepage.h"
+#include "foundation/connection_slot.h"
 #include "foundation/log.h"
+#include "foundation/text.h"
 #include "foundation/world.h"
 #include "output/messages.h"
 #include "server/loop.h"
@@ -310,6 +312,49 @@ TEST_F(LoopTest, AnswerLeavesOnlyAtTheEndOfTheStep) {
   EXPECT_LT(recv(client_[0], buf, sizeof buf, MSG_DONTWAIT), 0);
   FinishLoopStep();
   EXPECT_EQ(Received(0), "ab\r\n");
+}
+
+TEST_F(LoopTest, QuitLeavesAtOnceAndTheLoopClosesTheSocketAfterTheStep) {
+  std::filesystem::create_directories("database/players");
+  std::filesystem::create_directories("database/objs");
+  Play(0, "Олег");
+  players[0].reg = 1;
+  players[0].sost = "sit";
+  Play(1, "Анна");
+  players[1].reg = 1;
+  ClientSend(0, "конец\r\nсмотреть\r\n");
+  deal_with_data(0);
+  // The leave is announced and saved at once.
+  EXPECT_NE(Received(1).find("# Олег покидает этот мир."), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(PlayerFilePath(HashNamePlayer("Олег"))));
+  EXPECT_FALSE(TestInGame(0));
+  // The socket is the loop's: open until the step ends, and nothing more is
+  // handled or queued for the slot meanwhile.
+  EXPECT_NE(players[0].socket, 0);
+  EXPECT_TRUE(SlotClosing(0));
+  SendString(0, "поздно", true);
+  handle_line(0);
+  EXPECT_EQ(Count(Log(), "; Command: "), 1);
+  FinishLoopStep();
+  EXPECT_EQ(players[0].socket, 0);
+  EXPECT_FALSE(SlotClosing(0));
+  EXPECT_EQ(players[0].input, "");
+  // What the leave itself queued (standing up) is out before the close.
+  bool closed = false;
+  EXPECT_EQ(ReadAll(client_[0], &closed), "Ты встаешь.\r\n");
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(LoopTest, QuitThatWaitedForATickFreesTheSlotBeforeTheNextSlotsLine) {
+  Play(0, "Олег");
+  Play(1, "Анна");
+  players[0].input = "конец\r\n";
+  players[1].input = "кто\r\n";
+  TimeoutPass(101);
+  EXPECT_EQ(players[0].socket, 0);
+  EXPECT_TRUE(ClientSeesClose(0));
+  EXPECT_EQ(players[1].input, "");
+  EXPECT_EQ(Count(Log(), "; Command: "), 2);
 }
 
 TEST_F(LoopTest, ClientThatStopsReadingIsEndedAtTheNextStep) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/telnet.h"
+#include "foundation/telnet.h"
 
 namespace {
 

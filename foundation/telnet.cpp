@@ -1,4 +1,4 @@
-#include "server/telnet.h"
+#include "foundation/telnet.h"
 
 namespace {
 

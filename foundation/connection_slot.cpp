@@ -1,0 +1,12 @@
+#include "foundation/connection_slot.h"
+
+CONNECTION connections[MAX_PLAYERS];
+
+void ResetConnection(int slot) {
+  if (!ValidSlot(slot)) return;
+  // Assigning a fresh record gives the buffers' memory back as well.
+  connections[slot] = CONNECTION{};
+  players[slot].input = std::string();
+}
+
+bool SlotClosing(int slot) { return ValidSlot(slot) && connections[slot].closing; }
