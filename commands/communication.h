@@ -3,7 +3,7 @@
 // answer to one player. None of them is gated, and the text keeps its case.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 void CommandSay(COMMAND_LINE& cmd);    // "сказ " text
 void CommandShout(COMMAND_LINE& cmd);  // "крич " text

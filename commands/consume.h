@@ -2,7 +2,7 @@
 // found here and handed to the liquid rules.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 void CommandEat(COMMAND_LINE& cmd);    // "есть " food
 void CommandDrink(COMMAND_LINE& cmd);  // "пить " vessel

@@ -4,7 +4,7 @@
 // or door the object rules work.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 // The exit door of the current room in that direction, for the acting
 // player, by verb (DOOR_VERB_KIND): the near side, then the far side.

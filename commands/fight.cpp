@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/gate.h"
 #include "foundation/foundation.h"
 #include "foundation/send.h"
 #include "mechanics/combat.h"

@@ -2,7 +2,7 @@
 // and fleeing from every fight at once.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 // "убить ", "уб ", "у " name: stands the attacker up, then the gate "boy";
 // a mob of the room joins his opponents and the first round runs at once.

@@ -2,7 +2,7 @@
 // the who list and the time of the player's area.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 // "промт " T: T, as typed, becomes the prompt template.
 void CommandSetPromt(COMMAND_LINE& cmd);

@@ -6,18 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_line.h"
 #include "commands/gate.h"
-
-// What a handler is given: the actor, the line as the table's tests see it
-// (the first word, or from the marker row on the whole line, lower-cased) and
-// the handled mark (0 nothing matched, 1 a command matched, 2 "!" answered).
-struct COMMAND_LINE {
-  int slot = 0;
-  std::string line;
-  int handled = 0;
-};
-
-using CommandHandler = void (*)(COMMAND_LINE& cmd);
 
 enum COMMAND_FORM {
   FORM_PREFIX = 0,       // every word ends with a blank; the line begins with it

@@ -2,7 +2,7 @@
 // container and dropping onto the floor, one object by [N.]name or all.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 void CommandTake(COMMAND_LINE& cmd);  // "взять " object [container]
 void CommandPut(COMMAND_LINE& cmd);   // "положить " object container

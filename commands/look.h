@@ -2,7 +2,7 @@
 // look around into the neighbouring rooms. None of them changes the world.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 void CommandLook(COMMAND_LINE& cmd);        // "см": the room view
 void CommandLookAt(COMMAND_LINE& cmd);      // "см " name

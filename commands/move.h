@@ -1,7 +1,7 @@
 // Movement in the six directions, within an area and across areas.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 // Takes the character through the exit of his current room in that direction
 // (the gate of the command, position and fight, has already admitted him).

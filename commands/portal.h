@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 // A travel line of the portal as the others read it: every "$__" becomes the
 // traveller's player token prefix "$_" + slot + "_".

@@ -2,7 +2,7 @@
 // in the room) and standing up.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 void CommandSleep(COMMAND_LINE& cmd);  // "спать", "спать " name
 void CommandSit(COMMAND_LINE& cmd);    // "сесть", "сесть " name

@@ -2,7 +2,7 @@
 // on, one worn object or all taken off.
 #pragma once
 
-#include "commands/interpreter.h"
+#include "commands/command_line.h"
 
 void CommandWear(COMMAND_LINE& cmd);    // "одеть " object
 void CommandRemove(COMMAND_LINE& cmd);  // "снять " object
