@@ -63,9 +63,7 @@ int RunTintin(const std::string& tintin, const std::string& script, const std::s
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using e2e::Has;
 
 // tt++ connects to the server, sends `steps` one by one and ends when the
 // server closes the connection; returns what the client logged.

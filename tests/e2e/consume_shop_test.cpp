@@ -17,14 +17,9 @@ namespace {
 using e2e::Client;
 using e2e::kPromptEnd;
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using e2e::Has;
 
-std::string Do(Client& c, const std::string& line) {
-  c.SendLine(line);
-  return c.ReadUntil(kPromptEnd);
-}
+using e2e::Do;
 
 // One key's line of a saved player file set to another value.
 void SetKey(std::string& file, const std::string& key, const std::string& value) {

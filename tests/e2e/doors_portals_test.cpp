@@ -19,15 +19,9 @@ namespace {
 using e2e::Client;
 using e2e::kPromptEnd;
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using e2e::Has;
 
-// Sends a line and returns the answer up to and including the prompt.
-std::string Do(Client& c, const std::string& line) {
-  c.SendLine(line);
-  return c.ReadUntil(kPromptEnd);
-}
+using e2e::Do;
 
 // What another player reads next: one message and his prompt.
 std::string Hears(Client& c) { return c.ReadUntil(kPromptEnd); }

@@ -15,9 +15,7 @@ namespace {
 using e2e::Client;
 using e2e::Server;
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using e2e::Has;
 
 // The sample world with `sec_in_hour` seconds to the game hour.
 e2e::Files World(int sec_in_hour) {

@@ -18,15 +18,8 @@ namespace info_e2e {
 // The prompt of a new character, colours off.
 inline const char* const kPrompt = "<50/50hp 30/30mana 80/80mv>\r\n";
 
-inline bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-// Sends a line and returns the answer up to and including `until`.
-inline std::string Do(e2e::Client& c, const std::string& line, const std::string& until = kPrompt) {
-  c.SendLine(line);
-  return c.ReadUntil(until);
-}
+using e2e::Do;
+using e2e::Has;
 
 // Makes a character immortal by his player file's admin line; call it
 // between his quit and his next login.
