@@ -50,7 +50,7 @@ void CommandAnswer(COMMAND_LINE& cmd) {
   for (int k = 0; k < MAX_PLAYERS; ++k) {
     if (k == cmd.slot || !TestInGame(k)) continue;
     const Player& addressee = players[k];
-    if (addressee.name_1.compare(0, name.size(), name) != 0) continue;
+    if (!StartsWith(addressee.name_1, name)) continue;
     SendMe(cmd.slot, "Ты говоришь {W" + addressee.name_3 + "{w: '{R" + text + "{w'.");
     SendString(k, "Боги говорят тебе: '{R" + text + "{w'", true);
     CoutPromt(k, true);

@@ -135,7 +135,7 @@ bool TestCommandWords(const COMMAND& command, const std::string& line) {
   for (const char* word : command.words) {
     if (word == nullptr) break;
     const std::string w = word;
-    if (EndsWithBlank(w) ? line.compare(0, w.size(), w) == 0 : line == w) return true;
+    if (EndsWithBlank(w) ? StartsWith(line, w) : line == w) return true;
   }
   return false;
 }
