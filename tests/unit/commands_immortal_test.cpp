@@ -49,6 +49,10 @@ TEST(CommandsImmortal, RebootSetsTheCounter) {
 using test_support::WorldBuilder;
 using test_views::Colored;
 
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
 const int kTemple = 1;  // loaded first
 const int kForest = 2;  // the immortal's own area
 const int kStone = 21;
@@ -163,6 +167,26 @@ TEST(CommandsImmortal, OnlyAPositiveAdminIsImmortal) {
     Player p;
     p.admin = c.admin;
     EXPECT_EQ(TestImmortal(p), c.immortal) << c.admin;
+  }
+}
+
+// The prayers, the who list and the dark-grey name of the room view follow
+// the same test: a negative admin is a mortal there too.
+TEST(CommandsImmortal, ANegativeAdminIsAMortalEverywhere) {
+  for (int admin : {-1, 1}) {
+    Court court(admin);
+    players[0].reg = players[1].reg = 1;
+    court.w.ReadAll();
+    court.w.Type(1, "мол помогите");
+    const bool heard = Has(court.w.Read(0), "говорит богам");
+    court.w.Type(1, "см");
+    const bool grey = Has(court.w.Read(1), Colored("{DОлег"));
+    court.w.Type(1, "кто");
+    const std::string who = court.w.Read(1);
+    const bool listed_immortal = who.find("Олег") > who.find("Бессмертные");
+    EXPECT_EQ(heard, admin > 0) << admin;
+    EXPECT_EQ(grey, admin > 0) << admin;
+    EXPECT_EQ(listed_immortal, admin > 0) << admin;
   }
 }
 
