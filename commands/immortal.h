@@ -7,3 +7,32 @@
 // and the world calendar and stops the server; "no" cancels a scheduled
 // shutdown; a number schedules it that many game hours ahead.
 void CommandReboot(COMMAND_LINE& cmd);
+
+// --- Moving, lists and creation (immortal_world.cpp) -----------------------
+
+// "ария " N: to room 1 of area N, shown at once.
+void CommandAreaTeleport(COMMAND_LINE& cmd);
+// "локация " N: to room N of the present area, shown at once.
+void CommandRoomTeleport(COMMAND_LINE& cmd);
+// "ария": the loaded areas with their room counts.
+void CommandAreaList(COMMAND_LINE& cmd);
+// "инфо": the uid counters of mobs and objects and the count of areas.
+void CommandWorldCount(COMMAND_LINE& cmd);
+// "создать " [N.]name: the N-th template whose name_1 begins with the name,
+// the own area's objects and mobs first, then each other area's, made into
+// the immortal's room.
+void CommandCreate(COMMAND_LINE& cmd);
+
+// --- Power over the world and the self (immortal_power.cpp) ----------------
+
+// The most level-ups one "ур " runs; a larger count runs this many.
+constexpr int kMaxLevelsOfCommand = 1000;
+
+// "repop": the missing mobs of the immortal's area made again.
+void CommandRepop(COMMAND_LINE& cmd);
+// "сброс": level 0 and the race's values, home and inventory anew.
+void CommandResetSelf(COMMAND_LINE& cmd);
+// "ур " N: N level-ups of the base values, then the current values anew.
+void CommandLevelUp(COMMAND_LINE& cmd);
+// "уничтожить " [N.]name: a mob or a player of the room dies on the spot.
+void CommandDestroy(COMMAND_LINE& cmd);

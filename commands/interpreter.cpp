@@ -34,16 +34,16 @@ const COMMAND commands_table[] = {
     {{"мол ", "молиться "}, FORM_PREFIX, GATE_NONE, false, CommandPray},
     {{"ооц "}, FORM_PREFIX, GATE_NONE, false, CommandOoc},
     {{"откл ", "откликнуться "}, FORM_PREFIX, GATE_NONE, true, CommandAnswer},
-    {{"ария ", "ар "}, FORM_PREFIX, GATE_NONE, true, nullptr},
-    {{"локация ", "лок "}, FORM_PREFIX, GATE_NONE, true, nullptr},
-    {{"ария", "ар"}, FORM_WHOLE, GATE_NONE, true, nullptr},
-    {{"инфо"}, FORM_WHOLE, GATE_NONE, true, nullptr},
+    {{"ария ", "ар "}, FORM_PREFIX, GATE_NONE, true, CommandAreaTeleport},
+    {{"локация ", "лок "}, FORM_PREFIX, GATE_NONE, true, CommandRoomTeleport},
+    {{"ария", "ар"}, FORM_WHOLE, GATE_NONE, true, CommandAreaList},
+    {{"инфо"}, FORM_WHOLE, GATE_NONE, true, CommandWorldCount},
     {{"reboot "}, FORM_PREFIX, GATE_NONE, true, CommandReboot},
-    {{"создать ", "созд "}, FORM_PREFIX, GATE_NONE, true, nullptr},
-    {{"repop"}, FORM_WHOLE, GATE_NONE, true, nullptr},
-    {{"сброс"}, FORM_WHOLE, GATE_NONE, true, nullptr},
-    {{"ур ", "уровень "}, FORM_PREFIX, GATE_NONE, true, nullptr},
-    {{"уничтожить ", "уничтож ", "уничт "}, FORM_PREFIX, GATE_LOOK_ROOM, true, nullptr},
+    {{"создать ", "созд "}, FORM_PREFIX, GATE_NONE, true, CommandCreate},
+    {{"repop"}, FORM_WHOLE, GATE_NONE, true, CommandRepop},
+    {{"сброс"}, FORM_WHOLE, GATE_NONE, true, CommandResetSelf},
+    {{"ур ", "уровень "}, FORM_PREFIX, GATE_NONE, true, CommandLevelUp},
+    {{"уничтожить ", "уничтож ", "уничт "}, FORM_PREFIX, GATE_LOOK_ROOM, true, CommandDestroy},
     {{"промт "}, FORM_PREFIX, GATE_SYSTEM, false, CommandSetPromt},
     {{}, FORM_LOWER_CASE_LINE, GATE_NONE, false, nullptr},
     {{"см", "смотреть"}, FORM_WHOLE, GATE_LOOK_ROOM, false, CommandLook},
@@ -112,7 +112,7 @@ void WalkCommands(std::string line, bool (*immortal)(int), int slot, OnMatch on_
   }
 }
 
-bool IsImmortal(int slot) { return players[slot].admin != 0; }
+bool IsImmortal(int slot) { return TestImmortal(players[slot]); }
 
 void CapVitals(Player& p) {
   if (p.hp > p.hpmax_n) p.hp = p.hpmax_n;

@@ -4,6 +4,8 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < MAX_PLAYERS; }
 
 Player* FindPlayer(int slot) { return ValidSlot(slot) ? &players[slot] : nullptr; }
 
+bool TestImmortal(const Player& p) { return p.admin > 0; }
+
 bool TestInGame(int slot) {
   const Player* p = FindPlayer(slot);
   return p && p->socket != 0 && p->status == STATUS_PLAYING;

@@ -141,6 +141,10 @@ extern int max_uid_objs;          // uid of the next object instance (from 1)
 // benchmarks start from it.
 void ResetWorld();
 
+// An immortal: admin above 0. A negative admin (a worn bonus below zero)
+// grants nothing.
+bool TestImmortal(const Player& p);
+
 // The slot, or nullptr outside 0..59.
 Player* FindPlayer(int slot);
 

@@ -20,17 +20,6 @@ void TakeSeat(OBJ& furniture) {
   furniture.kol_mest_n -= 1;
 }
 
-// The place the character holds on his furniture is given back.
-void GiveSeatBack(int slot) {
-  Player& p = players[slot];
-  OBJ* furniture = p.where_sit != 0 ? FindObj(p.where_sit) : nullptr;
-  if (furniture != nullptr) {
-    if (furniture->kol_mest_n == furniture->kol_mest - 1) furniture->sit = false;
-    furniture->kol_mest_n += 1;
-  }
-  p.where_sit = 0;
-}
-
 // The texts of sitting down and of lying down; the rules are the same.
 struct POSITION_TEXTS {
   const char* sost;
@@ -82,6 +71,17 @@ void TakePosition(int slot, int obj, const POSITION_TEXTS& texts) {
 }
 
 }  // namespace
+
+void GiveSeatBack(int slot) {
+  Player* p = FindPlayer(slot);
+  if (p == nullptr) return;
+  OBJ* furniture = p->where_sit != 0 ? FindObj(p->where_sit) : nullptr;
+  if (furniture != nullptr) {
+    if (furniture->kol_mest_n == furniture->kol_mest - 1) furniture->sit = false;
+    furniture->kol_mest_n += 1;
+  }
+  p->where_sit = 0;
+}
 
 void SitPlayer(int slot, int obj) { TakePosition(slot, obj, SIT_TEXTS); }
 

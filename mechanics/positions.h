@@ -6,5 +6,8 @@
 void SitPlayer(int slot, int obj);
 // Lays the character down to sleep on the floor (obj 0) or on furniture obj.
 void SleepPlayer(int slot, int obj);
+// Gives back the place the character holds on his furniture, without a word.
+void GiveSeatBack(int slot);
+
 // Stands the character up when he sits or sleeps, giving back his place.
 void StandPlayer(int slot);

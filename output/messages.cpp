@@ -133,7 +133,7 @@ std::string ExpandEffects(int recipient, const std::string& text) {
     if (number == recipient) return kPronouns[case_index];
     const Player* who = FindPlayer(number);
     if (!who) return "{w";
-    return (who->admin != 0 ? "{D" : "") + NameInCase(*who, case_index) + "{w";
+    return (TestImmortal(*who) ? "{D" : "") + NameInCase(*who, case_index) + "{w";
   });
   ExpandPass(pieces, "$OBJ_", [](int uid, int case_index) -> std::string {
     const OBJ* obj = FindObj(uid);
@@ -168,7 +168,7 @@ void CoutPromt(int slot, bool blank_line_first) {
   ReplacePlaceholder(text, "%M", itos(p->manamax_n));
   ReplacePlaceholder(text, "%v", itos(p->mv));
   ReplacePlaceholder(text, "%V", itos(p->mvmax_n));
-  if (p->admin >= 1) ReplacePlaceholder(text, "%LOC", itos(here.number));
+  if (TestImmortal(*p)) ReplacePlaceholder(text, "%LOC", itos(here.number));
   ReplacePlaceholder(text, "%type_loc", here.type);
   if (p->fight_count > 0) text += " {R(БОЙ){w";
   SendString(slot, text, true);
@@ -179,7 +179,7 @@ void SendToAllGame(int except, std::string text) {
 }
 
 void SendToAllImmortals(int except, std::string text) {
-  SendPlainToAll(except, text, [](const Player& p) { return p.admin != 0; });
+  SendPlainToAll(except, text, [](const Player& p) { return TestImmortal(p); });
 }
 
 void SendToAllImmortalsLevel(int except, int level, std::string text) {

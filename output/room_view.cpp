@@ -44,7 +44,7 @@ std::string PositionText(const Player& p) {
 std::string PlayerLine(int k) {
   const Player& p = players[k];
   std::string line = TitledName(p, PlayerToken(k, CASE_NOMINATIVE)) + PositionText(p);
-  return (p.admin == 0 ? "{W" : "{D") + line;
+  return (!TestImmortal(p) ? "{W" : "{D") + line;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void CoutWhoOnlineList(int viewer) {
   int count = 0;
   for (int k = 0; k < MAX_PLAYERS; ++k) {
     const Player& p = players[k];
-    if (!Listed(p) || p.admin != 0) continue;
+    if (!Listed(p) || TestImmortal(p)) continue;
     ++count;
     SendString(viewer, "     [            ]           {W" + NamePart(p) + ", " + p.rasa, true);
   }
@@ -28,7 +28,7 @@ void CoutWhoOnlineList(int viewer) {
   SendString(viewer, "", true);
   for (int k = 0; k < MAX_PLAYERS; ++k) {
     const Player& p = players[k];
-    if (!Listed(p) || p.admin == 0) continue;
+    if (!Listed(p) || !TestImmortal(p)) continue;
     ++count;
     SendString(viewer, "      {cБессмертный{w             {D" + NamePart(p), true);
   }

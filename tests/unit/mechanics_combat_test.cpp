@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mechanics/combat.h"
+#include "mechanics/wear.h"
 #include "support/scripted_random.h"
 #include "support/world_builder.h"
 
@@ -317,6 +318,53 @@ TEST(MechanicsCombat, APlayersDeathLeavesHisCorpseAndWakesHimAtHome) {
   // The rat lives on, one copy of its flag lighter, where it stood.
   EXPECT_EQ(d.Rat().flags, "ne_hodit, ");
   EXPECT_EQ(den.kol_mobs, 1);
+}
+
+// The worn objects come off without a word into the inventory, where they
+// stay: the corpse is empty. One the pockets cannot take stays worn, and only
+// the carry refusal is heard.
+TEST(MechanicsCombat, ADeathTakesTheWornObjectsOffSilentlyIntoTheInventory) {
+  Den d;
+  Player& oleg = players[0];
+  oleg.sila = 10;
+  OBJ& helmet_template = d.w.ObjTemplate(kArea, 10, "Шлем/Шлема/Шлему/Шлем/Шлемом/Шлеме");
+  helmet_template.type = "шлем";
+  helmet_template.ves = helmet_template.size = 5;
+  helmet_template.plus.sila = 3;
+  OBJ& coat_template = d.w.ObjTemplate(kArea, 11, "Плащ/Плаща/Плащу/Плащ/Плащом/Плаще");
+  coat_template.type = "плащ";
+  coat_template.ves = 20;
+  coat_template.size = 30;
+  const int cheese = d.w.GiveObj(0, kArea, kCheese);
+  for (int number : {10, 11}) {
+    const int uid = d.w.GiveObj(0, kArea, number);
+    OdetObjOnPlayer(0, uid, ListIndexOf(oleg.inventar.objs, oleg.inventar.kol_objs, uid), true,
+                    false, false);
+  }
+  const int helmet = oleg.snaryajenie.golova;
+  const int coat = oleg.snaryajenie.plechi;
+  ASSERT_NE(helmet, 0);
+  ASSERT_NE(coat, 0);
+  ASSERT_EQ(oleg.sila_n, 13);
+  ASSERT_EQ(oleg.snaryajenie.ves_snar, 25);
+  oleg.inventar.vmest = 980;  // room for the helmet, none for the coat
+  d.w.ReadAll();
+
+  PlayerDeath(0, -1);
+  EXPECT_EQ(d.w.Read(0), "Плащ не вмещается тебе в карманы.\r\n" + kPrompt);
+  EXPECT_EQ(d.w.Read(1), Colored("{WОлег{w{w падает и... УМИРАЕТ.\r\n" + kPrompt));
+  EXPECT_EQ(oleg.snaryajenie.golova, 0);
+  EXPECT_EQ(oleg.snaryajenie.plechi, coat);
+  EXPECT_EQ(oleg.snaryajenie.ves_snar, 20);
+  EXPECT_EQ(oleg.sila_n, 10);
+  ASSERT_EQ(oleg.inventar.kol_objs, 2);
+  EXPECT_EQ(ListGet(oleg.inventar.objs, oleg.inventar.kol_objs, 0), cheese);
+  EXPECT_EQ(ListGet(oleg.inventar.objs, oleg.inventar.kol_objs, 1), helmet);
+  EXPECT_EQ(oleg.inventar.ves, 5);  // the cheese weighs nothing
+  EXPECT_EQ(oleg.inventar.vmest, 985);
+  const ROOM& den = RoomOrEmpty(kArea, kDen);
+  ASSERT_EQ(den.kol_objs, 1);
+  EXPECT_EQ(ObjOrEmpty(den.objs[0]).container.size_inv, 0);
 }
 
 TEST(MechanicsCombat, ADeathWithoutAHomeRaceStaysInTheRoomAndSkipsTheExcepted) {

@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <string>
+
+#include "commands/immortal.h"
+#include "foundation/foundation.h"
+#include "foundation/send.h"
+#include "mechanics/bonuses.h"
+#include "mechanics/combat.h"
+#include "mechanics/levels.h"
+#include "mechanics/mobs.h"
+#include "mechanics/positions.h"
+#include "mechanics/targets.h"
+#include "output/messages.h"
+#include "store/tables.h"
+
+namespace {
+
+// Current values rebuilt from the base ones have lost the bonuses of what is
+// still worn; they are added again (the maxima and stats, and with `food`
+// the food and drink limits, hunger and thirst a race reload replaced), so
+// a later take-off gives back the base values.
+void RestoreWornBonuses(int slot, bool food) {
+  const Player& p = players[slot];
+  for (int w = 0; w < NUM_WEAR_SLOTS; ++w) {
+    const int worn = SnarSlotValue(p.snaryajenie, w);
+    const OBJ* o = worn != 0 ? FindObj(worn) : nullptr;
+    if (o == nullptr) continue;
+    PLUSES part;
+    part.hpmax = o->plus.hpmax;
+    part.manamax = o->plus.manamax;
+    part.mvmax = o->plus.mvmax;
+    part.zashita = o->plus.zashita;
+    part.mag_zashita = o->plus.mag_zashita;
+    part.mudrost = o->plus.mudrost;
+    part.mag_ataka = o->plus.mag_ataka;
+    part.ataka = o->plus.ataka;
+    part.intellect = o->plus.intellect;
+    part.sila = o->plus.sila;
+    part.level = o->plus.level;
+    part.lovkost = o->plus.lovkost;
+    part.obayanie = o->plus.obayanie;
+    part.align = o->plus.align;
+    part.dikcia = o->plus.dikcia;
+    part.pamyat = o->plus.pamyat;
+    if (food) {
+      part.eatmax = o->plus.eatmax;
+      part.drinkmax = o->plus.drinkmax;
+      part.golod = o->plus.golod;
+      part.jajda = o->plus.jajda;
+    }
+    PlusParamsPlayerAbstraction(slot, part);
+  }
+}
+
+void KillMob(int slot, int mob) {
+  SendString(slot, "Ты хладнокровно убиваешь {Y" + MobOrEmpty(mob).name_4 + "{w.", true);
+  SendToAllRoomMeEffects(slot,
+                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " хладнокровно убивает " +
+                             ColoredMobToken(mob, CASE_GENITIVE) + ".",
+                         false, true);
+  MobDeath(mob);
+}
+
+void KillPlayer(int slot, int victim) {
+  const std::string victim_name = ColoredPlayerToken(victim, CASE_GENITIVE);
+  SendToPlayerEffects(slot, "Ты хладнокровно убиваешь " + victim_name + ".", false, true);
+  SendToAllRoomMeEffects(
+      slot,
+      ColoredPlayerToken(slot, CASE_NOMINATIVE) + " хладнокровно убивает " + victim_name + ".",
+      false, true);
+  PlayerDeath(victim, slot);
+}
+
+}  // namespace
+
+void CommandRepop(COMMAND_LINE& cmd) { Repop(players[cmd.slot].area, cmd.slot); }
+
+void CommandResetSelf(COMMAND_LINE& cmd) {
+  Player& p = players[cmd.slot];
+  for (int i = 0; i < kol_races; ++i) {
+    if (RaceOrEmpty(i).name != p.rasa) continue;
+    // The race's position replaces his own: a seat he holds is freed first.
+    GiveSeatBack(cmd.slot);
+    p.level = 0;
+    LoadRacePlayer(cmd.slot, i);
+    p.ResetStats(false);
+    RestoreWornBonuses(cmd.slot, true);
+    return;
+  }
+}
+
+void CommandLevelUp(COMMAND_LINE& cmd) {
+  // A huge count would stall the server; the stats saturate long before.
+  const int count = std::min(ReadNumber(CommandArgument(cmd.line)), kMaxLevelsOfCommand);
+  CalculateLevelPlayer(cmd.slot, count);
+  players[cmd.slot].ResetStats(false);
+  RestoreWornBonuses(cmd.slot, false);
+}
+
+void CommandDestroy(COMMAND_LINE& cmd) {
+  const int slot = cmd.slot;
+  ::area = players[slot].area;
+  ::room = players[slot].room;
+  const TARGET target = FindTarget(slot, SplitNumberName(CommandArgument(cmd.line)),
+                                   {SOURCE_ROOM_MOBS, SOURCE_ROOM_PLAYERS});
+  if (target.kind == TARGET_MOB) {
+    KillMob(slot, target.id);
+  } else if (target.kind == TARGET_PLAYER) {
+    KillPlayer(slot, target.id);
+  } else {
+    SendString(slot, "Тут таких нет.", true);
+  }
+}
