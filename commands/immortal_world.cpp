@@ -3,6 +3,7 @@
 #include "commands/immortal.h"
 #include "foundation/foundation.h"
 #include "foundation/send.h"
+#include "mechanics/carry.h"
 #include "mechanics/mobs.h"
 #include "mechanics/targets.h"
 #include "output/room_view.h"
@@ -99,16 +100,13 @@ void CommandCreate(COMMAND_LINE& cmd) {
     SendString(cmd.slot, "Такой вещи в мире не существует.", true);
     return;
   }
-  ROOM* here = FindRoom(p.area, p.room);
   if (chosen.mob) {
     MOB& m = mobs.find(uid)->second;
     m.area = p.area;
     m.room = p.room;
-    if (here != nullptr) ListAppend(here->mobs, here->kol_mobs, uid);
+    ROOM& here = RoomToWrite(p.area, p.room);
+    ListAppend(here.mobs, here.kol_mobs, uid);
   } else {
-    OBJ& o = objs.find(uid)->second;
-    o.area = p.area;
-    o.room = p.room;
-    if (here != nullptr) ListAppend(here->objs, here->kol_objs, uid);
+    ObjToRoom(uid, p.area, p.room);
   }
 }

@@ -82,6 +82,11 @@ ROOM* FindRoom(int area_number, int room_number) {
   return a ? FindIn(a->rooms, room_number) : nullptr;
 }
 
+ROOM& RoomToWrite(int area_number, int room_number) {
+  if (ROOM* r = FindRoom(area_number, room_number)) return *r;
+  return ::areas[area_number].rooms[room_number];
+}
+
 MOB* FindMob(int uid) { return FindIn(mobs, uid); }
 OBJ* FindObj(int uid) { return FindIn(objs, uid); }
 

@@ -246,6 +246,10 @@ extern int kol_naps;
 // record with the Start values (never to be written through).
 AREA* FindArea(int number);
 ROOM* FindRoom(int area_number, int room_number);
+// The room whose lists a rule writes into: made when no area file made it
+// (a place reached by a teleport into nothing); it is no loaded area, so the
+// hourly work never walks it. Reads go through FindRoom and never insert.
+ROOM& RoomToWrite(int area_number, int room_number);
 MOB* FindMob(int uid);
 OBJ* FindObj(int uid);
 RACE* FindRace(int index);     // 0..kol_races-1

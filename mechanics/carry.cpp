@@ -33,12 +33,6 @@ void ToInventory(INVENTAR& inv, int obj, const OBJ& o, bool add_weight) {
   if (add_weight) AddSaturated(inv.ves, o.ves);
 }
 
-// The room whose list gets written: made when no area file made it.
-ROOM& RoomToWrite(int area_number, int room_number) {
-  if (ROOM* r = FindRoom(area_number, room_number)) return *r;
-  return ::areas[area_number].rooms[room_number];
-}
-
 // True when the list holds the object at that position.
 bool Holds(const List<int>& list, int count, int index, int obj) {
   return obj != 0 && ListGet(list, count, index) == obj;

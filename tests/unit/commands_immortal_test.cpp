@@ -247,6 +247,20 @@ TEST(CommandsImmortal, TeleportsShowThePlaceAndCreateNoEntry) {
   EXPECT_NE(court.w.Read(0).find("Божественная плеяда лугов"), std::string::npos);
 }
 
+TEST(CommandsImmortal, CreationInARoomNoFileMadeListsTheThingThere) {
+  Court court;
+  court.w.Type(0, "лок 42");
+  court.w.Type(0, "создать камень");
+  court.w.Type(0, "создать кабан");
+  const ROOM* here = FindRoom(kForest, 42);
+  ASSERT_NE(here, nullptr);
+  ASSERT_EQ(here->kol_objs, 1);
+  EXPECT_EQ(ObjOrEmpty(here->objs[0]).name_1, "Камень");
+  ASSERT_EQ(here->kol_mobs, 1);
+  EXPECT_EQ(MobOrEmpty(here->mobs[0]).name_1, "Кабан");
+  EXPECT_EQ(MobOrEmpty(here->mobs[0]).room, 42);
+}
+
 TEST(CommandsImmortal, TheAreaListAndTheWorldCount) {
   Court court;
   ar = 2;
