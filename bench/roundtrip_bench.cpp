@@ -1,6 +1,8 @@
 // Round trip of an unknown command ("Чего?" and the prompt) of a player in
 // the game, with 1 and with 60 connected clients, against a minimal
-// select-loop server that answers the same bytes, measured in the same run.
+// select-loop server that answers the same bytes and writes the same log line
+// per line as the server's log must (open, append, close, and the console
+// copy), measured in the same run.
 //
 //   build/roundtrip_bench [--benchmark_...]     (velmora is taken from the
 //   same folder, or from $VELMORA_BINARY)
@@ -27,18 +29,17 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
+
 namespace {
+
+using bench_figures::NowNs;
+using bench_figures::Percentile;
 
 const char* const kCommand = "абырвалг\r\n";
 const char* const kAnswer = "Чего?\r\n\r\n<50/50hp 30/30mana 80/80mv>\r\n";
 const char* const kPromptEnd = "mv>\r\n";
 const int kRoundTrips = 2000;
-
-long long NowNs() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
 
 void Die(const std::string& what) {
   std::fprintf(stderr, "roundtrip_bench: %s\n", what.c_str());
@@ -118,9 +119,31 @@ int FreePort() {
   return ntohs(a.sin_port);
 }
 
+// A name made of letters only, different for every client.
+std::string ClientName(int i) {
+  static const char* const letters[] = {"а", "б", "в", "г", "д", "е", "ж", "з"};
+  return std::string("Гость") + letters[i / 8] + letters[i % 8];
+}
+
 // ---- the reference: a minimal select-loop server ------------------------
 
-[[noreturn]] void RunEchoServer(int port) {
+// The log line of a command, as the server's log writes every line.
+void LogLine(int fd, const std::string& name, const std::string& line) {
+  const std::string text =
+      "Socket: " + std::to_string(fd) + "; Name: " + name + "; Command: " + line + "\n";
+  if (std::FILE* f = std::fopen("data/logs/game.log", "ae")) {
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+// Runs in `dir` (with data/logs), its console on /dev/null as velmora's is.
+[[noreturn]] void RunEchoServer(int port, const std::string& dir) {
+  if (chdir(dir.c_str()) != 0) _exit(127);
+  int null = open("/dev/null", O_RDWR);
+  dup2(null, 1);
   int ls = socket(AF_INET, SOCK_STREAM, 0);
   int one = 1;
   setsockopt(ls, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -130,6 +153,7 @@ int FreePort() {
   a.sin_port = htons(port);
   if (bind(ls, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(ls, 60) != 0) _exit(1);
   std::map<int, std::string> clients;
+  std::map<int, std::string> names;
   for (;;) {
     fd_set rd;
     FD_ZERO(&rd);
@@ -145,6 +169,7 @@ int FreePort() {
       int fd = accept(ls, nullptr, nullptr);
       if (fd >= 0) {
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        names[fd] = ClientName(static_cast<int>(names.size()));
         clients[fd];
       }
     }
@@ -163,6 +188,7 @@ int FreePort() {
       it->second.append(buf, static_cast<size_t>(n));
       size_t at;
       while ((at = it->second.find("\r\n")) != std::string::npos) {
+        LogLine(it->first, names[it->first], it->second.substr(0, at));
         it->second.erase(0, at + 2);
         send(it->first, kAnswer, std::strlen(kAnswer), MSG_NOSIGNAL);
       }
@@ -225,12 +251,6 @@ pid_t StartVelmora(const std::string& dir) {
   return pid;
 }
 
-// A name made of letters only, different for every client.
-std::string ClientName(int i) {
-  static const char* const letters[] = {"а", "б", "в", "г", "д", "е", "ж", "з"};
-  return std::string("Гость") + letters[i / 8] + letters[i % 8];
-}
-
 void EnterGame(Conn& c, int i) {
   const std::string name = ClientName(i);
   c.Until("Choose the codeing, please: ");
@@ -281,8 +301,9 @@ Setup& Prepare(bool velmora, int clients) {
     s.dir = MakeWorld(port);
     s.pid = StartVelmora(s.dir);
   } else {
+    s.dir = MakeWorld(port);
     s.pid = fork();
-    if (s.pid == 0) RunEchoServer(port);
+    if (s.pid == 0) RunEchoServer(port, s.dir);
   }
   for (int i = 0; i < clients; i++) {
     auto c = std::make_unique<Conn>();
@@ -306,13 +327,6 @@ void RoundTrip(benchmark::State& state, const std::string& name, bool velmora, i
     state.SetIterationTime((t1 - t0) / 1e9);
     out.push_back((t1 - t0) / 1e3);
   }
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t i = static_cast<size_t>(p * (v.size() - 1) + 0.5);
-  return v[std::min(i, v.size() - 1)];
 }
 
 }  // namespace

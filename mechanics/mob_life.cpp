@@ -1,6 +1,7 @@
 #include "mechanics/mob_life.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "foundation/foundation.h"
@@ -11,14 +12,22 @@
 
 namespace {
 
-// Each room of the area, in the order of the area file.
+// Each room of the area, in the order of the area file. Rooms are mostly
+// numbered in that order, so the table is walked beside the list and searched
+// only where the two part: a search per room would miss the cache at every
+// step of the tree, hour after hour.
 template <class Visit>
 void ForEachRoom(int area_number, Visit visit) {
-  const AREA* a = FindArea(area_number);
+  AREA* a = FindArea(area_number);
   if (a == nullptr) return;
+  const List<int>& order = a->number_rooms;
+  auto next = a->rooms.begin();
   for (int r = 0; r < a->kol_rooms; ++r) {
-    const int number = ListGet(a->number_rooms, a->kol_rooms, r);
-    if (ROOM* rm = FindRoom(area_number, number)) visit(*rm, number);
+    const int number = ListGet(order, a->kol_rooms, r);
+    auto it = next != a->rooms.end() && next->first == number ? next : a->rooms.find(number);
+    if (it == a->rooms.end()) continue;
+    next = std::next(it);
+    visit(it->second, number);
   }
 }
 
@@ -40,13 +49,25 @@ void Regenerate(MOB& m) {
   m.mv = std::min(m.mv, m.mvmax);
 }
 
+// A mob that dies leaves the list: the one moving into its place is next.
+void RegenerateRoom(ROOM& rm) {
+  for (int i = 0; i < rm.kol_mobs;) {
+    const int uid = ListGet(rm.mobs, rm.kol_mobs, i);
+    MOB* m = FindMob(uid);
+    if (m != nullptr && !m->dead) {
+      Regenerate(*m);
+      if (m->hp < 1) MobDeath(uid);
+    }
+    if (ListGet(rm.mobs, rm.kol_mobs, i) == uid) ++i;
+  }
+}
+
 // Leaves by the exit in `direction` to the room `to` of the same area. False
 // when that room does not exist: the mob then stays where it is.
-bool MoveMob(int area_number, ROOM& from, int position, int uid, int direction) {
+bool MoveMob(int area_number, ROOM& from, int position, int uid, MOB& m, int direction) {
   const int to_number = from.exits.exit[direction];
   ROOM* to = FindRoom(area_number, to_number);
   if (to == nullptr) return false;
-  MOB& m = mobs.find(uid)->second;
   ListRemove(from.mobs, from.kol_mobs, position);
   m.area = area_number;
   m.room = to_number;
@@ -60,6 +81,38 @@ bool MoveMob(int area_number, ROOM& from, int position, int uid, int direction) 
   to->mob_arrived = 1;
   from.mob_left = 1;
   return true;
+}
+
+bool AnySlotInArea(int area_number) {
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
+    if (players[slot].area == area_number) return true;
+  return false;
+}
+
+// Each mob of the room that may leave takes a usable exit, or stays.
+void WanderRoom(int area_number, ROOM& rm) {
+  for (int i = 0; i < rm.kol_mobs;) {
+    const int uid = ListGet(rm.mobs, rm.kol_mobs, i);
+    MOB* m = FindMob(uid);
+    if (m != nullptr && m->dead) m = nullptr;
+    // Held by a fight, already moved this hour, or killed: it stays, drawing nothing.
+    if (m == nullptr || m->flags.find("ne_hodit, ") != std::string::npos || m->moved != 0) {
+      ++i;
+      continue;
+    }
+    int directions[NUM_DIRECTIONS];
+    const int k = UsableExits(rm.exits, directions);
+    if (k == 0) {
+      ++i;
+      continue;
+    }
+    const int r = Random(k + 1);
+    if (r == k || !MoveMob(area_number, rm, i, uid, *m, directions[r])) {
+      ++i;
+      continue;
+    }
+    if (ListGet(rm.mobs, rm.kol_mobs, i) == uid) ++i;
+  }
 }
 
 }  // namespace
@@ -86,23 +139,11 @@ int UsableExits(const EXITS& exits, int directions[NUM_DIRECTIONS]) {
 }
 
 void MobsParam() {
-  for (int a : MobAreasInProcess())
-    ForEachRoom(a, [a](ROOM&, int number) { MobsParamRoom(a, number); });
+  for (int a : MobAreasInProcess()) ForEachRoom(a, [](ROOM& rm, int) { RegenerateRoom(rm); });
 }
 
 void MobsParamRoom(int area_number, int room_number) {
-  ROOM* rm = FindRoom(area_number, room_number);
-  if (rm == nullptr) return;
-  // A mob that dies leaves the list: the one moving into its place is next.
-  for (int i = 0; i < rm->kol_mobs;) {
-    const int uid = ListGet(rm->mobs, rm->kol_mobs, i);
-    if (!MobGone(uid)) {
-      MOB& m = mobs.find(uid)->second;
-      Regenerate(m);
-      if (m.hp < 1) MobDeath(uid);
-    }
-    if (ListGet(rm->mobs, rm->kol_mobs, i) == uid) ++i;
-  }
+  if (ROOM* rm = FindRoom(area_number, room_number)) RegenerateRoom(*rm);
 }
 
 void MobsGo() {
@@ -113,7 +154,10 @@ void MobsGo() {
       for (int i = 0; i < rm.kol_mobs; ++i)
         if (MOB* m = FindMob(ListGet(rm.mobs, rm.kol_mobs, i))) m->moved = 0;
     });
-    ForEachRoom(a, [a](ROOM&, int number) { MobsGoRoom(a, number); });
+    ForEachRoom(a, [a](ROOM& rm, int) { WanderRoom(a, rm); });
+    // The prompts go only to slots standing in the area: with none, the walk
+    // would send nothing.
+    if (!AnySlotInArea(a)) continue;
     ForEachRoom(a, [a](ROOM& rm, int number) {
       if (rm.mob_arrived == 1 || rm.mob_left == 1)
         SendToAllRoomEffects(-1, number, a, "", true, false);
@@ -122,27 +166,5 @@ void MobsGo() {
 }
 
 void MobsGoRoom(int area_number, int room_number) {
-  ROOM* rm = FindRoom(area_number, room_number);
-  if (rm == nullptr) return;
-  for (int i = 0; i < rm->kol_mobs;) {
-    const int uid = ListGet(rm->mobs, rm->kol_mobs, i);
-    const MOB* m = MobGone(uid) ? nullptr : FindMob(uid);
-    // Held by a fight, already moved this hour, or killed: it stays, drawing nothing.
-    if (m == nullptr || m->flags.find("ne_hodit, ") != std::string::npos || m->moved != 0) {
-      ++i;
-      continue;
-    }
-    int directions[NUM_DIRECTIONS];
-    const int k = UsableExits(rm->exits, directions);
-    if (k == 0) {
-      ++i;
-      continue;
-    }
-    const int r = Random(k + 1);
-    if (r == k || !MoveMob(area_number, *rm, i, uid, directions[r])) {
-      ++i;
-      continue;
-    }
-    if (ListGet(rm->mobs, rm->kol_mobs, i) == uid) ++i;
-  }
+  if (ROOM* rm = FindRoom(area_number, room_number)) WanderRoom(area_number, *rm);
 }
