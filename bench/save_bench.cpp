@@ -22,8 +22,8 @@
 #include "bench_figures.h"
 #include "bench_world.h"
 #include "foundation/foundation.h"
-#include "server/loop.h"
 #include "store/area_file.h"
+#include "store/game_save.h"
 #include "store/player_file.h"
 #include "unit/output_capture.h"
 

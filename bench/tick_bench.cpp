@@ -19,8 +19,9 @@
 
 #include "bench_figures.h"
 #include "bench_world.h"
+#include "foundation/connection_slot.h"
 #include "foundation/foundation.h"
-#include "server/loop.h"
+#include "mechanics/heartbeat.h"
 #include "store/area_file.h"
 #include "unit/output_capture.h"
 
@@ -78,7 +79,7 @@ void FeedPlayers() {
 }
 
 void DrainOutput() {
-  for (int i = 0; i < kPlayers; ++i) ForgetOutput(i);
+  for (int i = 0; i < kPlayers; ++i) connections[i].output.clear();
 }
 
 // Every room of every area and every mob in them, one field of each updated.
