@@ -55,6 +55,9 @@ void OpenStandardDescriptors() {
 // while select waits, so that no handler ever runs inside a game step.
 void InstallSignals() {
   std::signal(SIGPIPE, SIG_IGN);
+  // Past a file-size limit a write must fail (and the save with it) rather
+  // than end the whole game.
+  std::signal(SIGXFSZ, SIG_IGN);
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
@@ -249,6 +252,7 @@ void ShutdownServer(bool run_restart_command) {
   if (!run_restart_command || !world.auto_start_server) return;
   // The restart command gets the signal state the server was started with.
   std::signal(SIGPIPE, SIG_DFL);
+  std::signal(SIGXFSZ, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
   sigprocmask(SIG_SETMASK, &open_mask, nullptr);

@@ -17,6 +17,7 @@
 #include "store/area_file.h"
 #include "store/calendar_file.h"
 #include "store/tables.h"
+#include "store/world_files.h"
 
 namespace {
 
@@ -46,12 +47,7 @@ class WorldLoad : public ::testing::Test {
     }
     fs::create_directories(fs::path(dir_) / "data/logs");
     fs::current_path(dir_);
-    load_list_time_world();
-    load_world_time_now_null();
-    load_naps();
-    load_races_mobs();
-    load_races();
-    load_areas();
+    LoadWorldFiles();
     InitWorld();
     std::ifstream in("data/logs/game.log", std::ios::binary);
     std::stringstream s;

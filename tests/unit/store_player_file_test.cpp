@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "foundation/text.h"
 #include "store/atomic_file.h"
@@ -399,4 +401,52 @@ TEST_F(StorePlayerFileDisk, KillBeforeTheRenamesKeepsTheOldPair) {
   players[1] = Player();
   ASSERT_TRUE(load_player(1, "ivan"));
   EXPECT_EQ(players[1].hp, 10);
+}
+
+namespace {
+int renames_left = 0;
+void DieAtCountedRename(const std::string&) {
+  if (--renames_left == 0) raise(SIGKILL);
+}
+}  // namespace
+
+TEST_F(StorePlayerFileDisk, KillInABurstOfSixtySavesLeavesEveryCharacterLoadable) {
+  const char* const letters[] = {"а", "б", "в", "г", "д", "е", "к", "л"};
+  std::string hash;
+  ASSERT_TRUE(HashPassword("секрет", hash));
+  std::vector<std::string> names;
+  std::set<std::string> keys;
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    names.push_back(std::string("Ив") + letters[slot / 8] + letters[slot % 8]);
+    players[slot].name_1 = names.back();
+    players[slot].pass = hash;
+    players[slot].hp = 10;
+    InGame(slot);
+    keys.insert(HashNamePlayer(names.back()));
+    SavePlayer(slot);
+  }
+  ASSERT_EQ(keys.size(), names.size());
+
+  for (Player& p : players) p.hp = 20;
+  // The kill comes between the object file and the player file of the 31st.
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    renames_left = 62;
+    atomic_file_before_rename = DieAtCountedRename;
+    for (int slot = 0; slot < MAX_PLAYERS; ++slot) SavePlayer(slot);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  // The first 30 are new, the 31st has new objects and its old player file.
+  for (int i = 0; i < MAX_PLAYERS; ++i) {
+    SCOPED_TRACE(names[i]);
+    players[0] = Player();
+    ASSERT_TRUE(load_player(0, HashNamePlayer(names[i])));
+    EXPECT_EQ(players[0].name_1, names[i]);
+    EXPECT_EQ(players[0].hp, i < 30 ? 20 : 10);
+  }
 }
