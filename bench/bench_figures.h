@@ -1,10 +1,12 @@
-// The clock and the percentiles the benchmarks report their samples with.
+// The clock and the percentiles the benchmarks report their samples with,
+// and the names of their guests.
 #pragma once
 
 #include <time.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace bench_figures {
@@ -21,6 +23,12 @@ inline double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   std::size_t i = static_cast<std::size_t>(p * (v.size() - 1) + 0.5);
   return v[std::min(i, v.size() - 1)];
+}
+
+// The name of the i-th of up to 64 benchmark guests: "Гость" and two letters.
+inline std::string ClientName(int i) {
+  static const char* const letters[] = {"а", "б", "в", "г", "д", "е", "ж", "з"};
+  return std::string("Гость") + letters[i / 8] + letters[i % 8];
 }
 
 }  // namespace bench_figures

@@ -33,6 +33,7 @@
 
 namespace {
 
+using bench_figures::ClientName;
 using bench_figures::NowNs;
 using bench_figures::Percentile;
 
@@ -120,11 +121,6 @@ int FreePort() {
 }
 
 // A name made of letters only, different for every client.
-std::string ClientName(int i) {
-  static const char* const letters[] = {"а", "б", "в", "г", "д", "е", "ж", "з"};
-  return std::string("Гость") + letters[i / 8] + letters[i % 8];
-}
-
 // ---- the reference: a minimal select-loop server ------------------------
 
 // The log line of a command, as the server's log writes every line.

@@ -59,11 +59,10 @@ void Prepare() {
   fs::create_directories("database/objs");
   bench_world::EmptyWorldWithTables();
   load_areas();
-  static const char* const letters[] = {"а", "б", "в", "г", "д", "е", "ж", "з"};
   for (int i = 0; i < kPlayers; ++i) {
     slots.push_back(std::make_unique<test_views::CapturedSlot>(i));
     Player& p = players[i];
-    const std::string name = std::string("Гость") + letters[i / 8] + letters[i % 8];
+    const std::string name = bench_figures::ClientName(i);
     p.name_1 = p.name_2 = p.name_3 = p.name_4 = p.name_5 = p.name_6 = name;
     p.pass = "пароль";
     p.area = 1;

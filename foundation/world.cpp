@@ -83,7 +83,6 @@ ROOM* FindRoom(int area_number, int room_number) {
 }
 
 ROOM& RoomToWrite(int area_number, int room_number) {
-  if (ROOM* r = FindRoom(area_number, room_number)) return *r;
   return ::areas[area_number].rooms[room_number];
 }
 

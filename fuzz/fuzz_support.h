@@ -47,13 +47,11 @@ inline void EnterScratchDir() {
 // one is given, as the server's start-up does, then moves to a scratch folder.
 inline void Prepare(const char* world_dir) {
   ResetWorld();
-  if (world_dir == nullptr) {
-    EnterScratchDir();
-    return;
+  if (world_dir != nullptr) {
+    std::filesystem::current_path(world_dir);
+    LoadWorldFiles();
+    InitWorld();
   }
-  std::filesystem::current_path(world_dir);
-  LoadWorldFiles();
-  InitWorld();
   EnterScratchDir();
 }
 

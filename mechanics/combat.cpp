@@ -6,9 +6,9 @@
 #include "foundation/foundation.h"
 #include "foundation/send.h"
 #include "mechanics/carry.h"
-#include "mechanics/wear.h"
 #include "mechanics/levels.h"
 #include "mechanics/saturate.h"
+#include "mechanics/wear.h"
 #include "output/messages.h"
 #include "output/words.h"
 
@@ -18,11 +18,6 @@ const char* const kOpponentMob = "mob";
 
 bool StandsIn(const Player& p, int area_number, int room_number) {
   return p.area == area_number && p.room == room_number;
-}
-
-// Money never wraps round: a purse that would overflow stays at the limit.
-void AddMoney(long long& purse, long long amount) {
-  if (__builtin_add_overflow(purse, amount, &purse)) purse = amount > 0 ? LLONG_MAX : LLONG_MIN;
 }
 
 // One hit roll of r in 1..P+M. When the dexterities add up to 0 or less the
@@ -123,8 +118,8 @@ void MobKilled(int slot, int mob) {
   }
   SendString(slot, "Ты берешь {Y" + itos(m.gold) + "{w золота {D" + itos(m.serebro) + "{w серебра.",
              true);
-  AddMoney(p.gold, m.gold);
-  AddMoney(p.serebro, m.serebro);
+  AddSaturated(p.gold, m.gold);
+  AddSaturated(p.serebro, m.serebro);
   CalculateOpitPlayer(slot, false);
   MobDeath(mob);
 }

@@ -14,3 +14,8 @@ inline int SaturateInt(long long v) {
 inline void AddSaturated(int& field, long long amount) {
   field = SaturateInt(static_cast<long long>(field) + amount);
 }
+
+// The same for a 64-bit field (money).
+inline void AddSaturated(long long& field, long long amount) {
+  if (__builtin_add_overflow(field, amount, &field)) field = amount > 0 ? LLONG_MAX : LLONG_MIN;
+}

@@ -4,17 +4,13 @@
 
 #include "foundation/foundation.h"
 #include "foundation/send.h"
+#include "mechanics/saturate.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 
 namespace {
 
 constexpr int kNoRow = -1;
-
-// purse += amount, kept inside the 64-bit range.
-void AddMoney(long long& purse, long long amount) {
-  if (__builtin_add_overflow(purse, amount, &purse)) purse = amount > 0 ? LLONG_MAX : LLONG_MIN;
-}
 
 // The row of the N-th ware whose prototype (by number_in_area in the
 // seller's area, in load order) has a nominative name beginning with the name.
@@ -60,8 +56,8 @@ void KupitObj(int slot, int mob_uid, std::string ware) {
   }
   if (stock != -1) goods.stock[r] = stock - 1;
   long long gold = MoneyMinus(slot, price, 0);
-  AddMoney(seller->gold, price / 100);
-  AddMoney(seller->serebro, price % 100);
+  AddSaturated(seller->gold, price / 100);
+  AddSaturated(seller->serebro, price % 100);
 
   const int u = CreateObj(seller->number_area, number);
   const OBJ& bought = ObjOrEmpty(u);

@@ -27,6 +27,7 @@
 #include "store/calendar_file.h"
 #include "store/game_save.h"
 #include "store/tables.h"
+#include "store/world_files.h"
 
 fd_set socks;
 fd_set write_socks;
@@ -138,18 +139,7 @@ bool StartServer() {
     TypeString("Error initialization!", true);
     return false;
   }
-  TypeString("Loading list times world\n", true);
-  load_list_time_world();
-  TypeString("Initialization world time\n", true);
-  load_world_time_now_null();
-  TypeString("Loading naps\n", true);
-  load_naps();
-  TypeString("Loading races mobs\n", true);
-  load_races_mobs();
-  TypeString("Loading races players\n", true);
-  load_races();
-  TypeString("Loading areas\n", true);
-  load_areas();
+  LoadWorldFiles(true);
   if (!OpenListeningSocket()) return false;
   OpenSpareDescriptor();
   InitWorld();

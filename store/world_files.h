@@ -2,4 +2,6 @@
 // calendar, the liquids, the mob races, the player races, then the areas.
 #pragma once
 
-void LoadWorldFiles();
+// With `announce`, each step is first named in the log and on the console,
+// as the server's start-up shows it.
+void LoadWorldFiles(bool announce = false);
