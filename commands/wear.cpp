@@ -8,16 +8,14 @@
 
 void CommandWear(COMMAND_LINE& cmd) {
   const int slot = cmd.slot;
-  const NumberName target = SplitNumberName(CommandArgument(cmd.line));
   const INVENTAR& inv = players[slot].inventar;
   // A bulk wear never replaces, so nothing comes back into the list it walks.
-  const ITEM_WALK walk =
-      WalkItemList(slot, inv.objs, inv.kol_objs, target, 0, [slot](int uid, int index, bool bulk) {
+  WalkItemsAndReport(
+      slot, inv.objs, inv.kol_objs, CommandArgument(cmd.line), 0,
+      [slot](int uid, int index, bool bulk) {
         return OdetObjOnPlayer(slot, uid, index, !bulk, true, !bulk);
-      });
-  if (walk.moved) RepromptRoom(slot);
-  if (walk.found == 0)
-    SendString(slot, TestNameAll(target) ? "У тебя ничего нет." : "Здесь этого не видно.", true);
+      },
+      "У тебя ничего нет.");
 }
 
 void CommandRemove(COMMAND_LINE& cmd) {

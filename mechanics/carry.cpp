@@ -131,12 +131,8 @@ int DropObjPlayer(int slot, int obj, int index, bool roomPrompt, bool blankLine,
   return index - 1;
 }
 
-namespace {
-
-// A container walker's walk over its list with its action, the closing
-// prompt of the room, and the line when nothing was found.
-void WalkContainer(int slot, const List<int>& list, const int& count, const std::string& name,
-                   int skip, const ItemAction& action, const std::string& nothing_there) {
+void WalkItemsAndReport(int slot, const List<int>& list, const int& count, const std::string& name,
+                        int skip, const ItemAction& action, const std::string& nothing_there) {
   const NumberName target = SplitNumberName(name);
   const ITEM_WALK walk = WalkItemList(slot, list, count, target, skip, action);
   if (walk.moved) RepromptRoom(slot);
@@ -144,12 +140,10 @@ void WalkContainer(int slot, const List<int>& list, const int& count, const std:
     SendString(slot, TestNameAll(target) ? nothing_there : "Здесь этого не видно.", true);
 }
 
-}  // namespace
-
 void VzyatObjFromContainerPlayer(int slot, int container, const std::string& name, bool carried) {
   const OBJ* box = FindObj(container);
   if (box == nullptr || box->type != "container") return;
-  WalkContainer(
+  WalkItemsAndReport(
       slot, box->container.objs, box->container.size_inv, name, 0,
       [&](int uid, int index, bool bulk) {
         return VzyatObjPlayer(slot, uid, index, !bulk, false, container, carried);
@@ -162,7 +156,7 @@ void DropObjToContainerFromInvPlayer(int slot, int container, const std::string&
   const OBJ* box = FindObj(container);
   const Player* p = FindPlayer(slot);
   if (box == nullptr || p == nullptr || box->type != "container") return;
-  WalkContainer(
+  WalkItemsAndReport(
       slot, p->inventar.objs, p->inventar.kol_objs, name, container,
       [&](int uid, int index, bool bulk) {
         return DropObjPlayer(slot, uid, index, !bulk, false, container, carried);

@@ -85,6 +85,12 @@ using ItemAction = std::function<int(int uid, int index, bool bulk)>;
 ITEM_WALK WalkItemList(int slot, const List<int>& list, const int& count, const NumberName& target,
                        int skip, const ItemAction& action);
 
+// A walk of WalkItemList with the name as typed, then the room's prompts
+// when something moved, and when nothing was found the line for it:
+// `nothing_there` for "Все", "Здесь этого не видно." for a name.
+void WalkItemsAndReport(int slot, const List<int>& list, const int& count, const std::string& name,
+                        int skip, const ItemAction& action, const std::string& nothing_there);
+
 // The close of a bulk walk that moved something: every other awake occupant
 // of the current room (the globals area and room) gets his prompt once.
 void RepromptRoom(int slot);
