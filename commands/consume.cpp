@@ -26,13 +26,7 @@ void WithVessel(COMMAND_LINE& cmd, void (*rule)(int slot, int uid, std::string s
   const TWO_NAMES names = SplitTwoNames(CommandArgument(cmd.line));
   TARGET target = FindThing(cmd.slot, names.first, {SOURCE_INVENTORY});
   if (target.kind == TARGET_NONE) return;
-  const OBJ& vessel = ObjOrEmpty(target.id);
-  if (vessel.type != "sosud")
-    SendString(cmd.slot, vessel.name_1 + " не сосуд.", true);
-  else if (!DoorPasses(vessel.sosud.door))
-    SendString(cmd.slot, "Здесь закрыто.", true);
-  else
-    rule(cmd.slot, target.id, names.second);
+  if (TestVesselOpen(cmd.slot, ObjOrEmpty(target.id))) rule(cmd.slot, target.id, names.second);
 }
 
 }  // namespace

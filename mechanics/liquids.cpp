@@ -37,8 +37,9 @@ int FindByNominative(int slot, const List<int>& list, int count, const std::stri
   return 0;
 }
 
-// The tests a second vessel passes before liquid moves; false after the refusal.
-bool Receivable(int slot, const OBJ& other) {
+}  // namespace
+
+bool TestVesselOpen(int slot, const OBJ& other) {
   if (other.type != "sosud") {
     SendString(slot, other.name_1 + " не сосуд.", true);
     return false;
@@ -49,8 +50,6 @@ bool Receivable(int slot, const OBJ& other) {
   }
   return true;
 }
-
-}  // namespace
 
 long long SipEffect(int value, int sip) { return static_cast<long long>(value) * sip * 10 / 100; }
 
@@ -134,7 +133,7 @@ void NapolnFromObj(int slot, int uid, std::string target) {
     SendString(slot, "Тут этого не видно.", true);
     return;
   }
-  if (!Receivable(slot, *source)) return;
+  if (!TestVesselOpen(slot, *source)) return;
   if (source->sosud.kol_nap == 0) {
     SendString(slot, "Здесь пусто.", true);
     return;
@@ -179,7 +178,7 @@ void VilitFromObj(int slot, int uid, std::string target) {
     SendString(slot, "Ты не можешь перелить в из сосуда в него же самого.", true);
     return;
   }
-  if (!Receivable(slot, *receiver)) return;
+  if (!TestVesselOpen(slot, *receiver)) return;
   if (receiver->sosud.kol_nap != 0) {
     SendString(slot, "Ты не можешь переливать в непустой сосуд.", true);
     return;

@@ -32,4 +32,8 @@ void TransferLiquid(SOSUD& from, SOSUD& to);
 
 // What a sip of `sip` millilitres adds per unit value (thirst or drunkenness):
 // value * sip * 10 / 100, truncated toward zero, in 64 bits.
+// The tests a vessel passes before liquid moves in or out of it: a vessel,
+// its lid open or absent. False after the refusal to the actor.
+bool TestVesselOpen(int slot, const OBJ& vessel);
+
 long long SipEffect(int value, int sip);
