@@ -94,6 +94,12 @@ RACE* FindRace(int index) {
   return FindIn(races, index);
 }
 
+int RaceByName(const std::string& name) {
+  for (int i = 0; i < kol_races; i++)
+    if (RaceOrEmpty(i).name == name) return i;
+  return -1;
+}
+
 RACE* FindRaceMob(int index) {
   if (index < 0 || index >= kol_races_mob) return nullptr;
   return FindIn(races_mob, index);

@@ -252,7 +252,9 @@ ROOM* FindRoom(int area_number, int room_number);
 ROOM& RoomToWrite(int area_number, int room_number);
 MOB* FindMob(int uid);
 OBJ* FindObj(int uid);
-RACE* FindRace(int index);     // 0..kol_races-1
+RACE* FindRace(int index);  // 0..kol_races-1
+// The index of the first player race with that name; -1 when none has it.
+int RaceByName(const std::string& name);
 RACE* FindRaceMob(int index);  // 0..kol_races_mob-1
 NAP* FindNap(int number);
 // The first prototype of the area, in load order, with that header number.

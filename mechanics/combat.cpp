@@ -213,15 +213,10 @@ void PlayerDeath(int slot, int except) {
     const int worn = SnarSlotValue(p->snaryajenie, w);
     if (worn != 0) SnyatObjWithPlayer(slot, worn, false, false);
   }
-  const int corpse = CreateTrupPlayer(slot);
-  if (ROOM* died_in = FindRoom(old_area, old_room))
-    ListAppend(died_in->objs, died_in->kol_objs, corpse);
-  for (int i = 0; i < kol_races; ++i) {
-    const RACE& race = RaceOrEmpty(i);
-    if (race.name != p->rasa) continue;
-    p->area = race.area;
-    p->room = race.room;
-    break;
+  ObjToRoom(CreateTrupPlayer(slot), old_area, old_room);
+  if (const RACE* home = FindRace(RaceByName(p->rasa))) {
+    p->area = home->area;
+    p->room = home->room;
   }
   SendToAllRoomMeEffects(slot, "{W" + p->name_1 + "{w вернулся из небытия.", false, true);
   for (int r = 0; r < MAX_PLAYERS; ++r) {
@@ -242,8 +237,8 @@ void MobDeath(int mob) {
   const int corpse = CreateTrupMob(mob);
   SendToAllRoomEffects(-1, at_room, at_area,
                        ColoredMobToken(mob, CASE_NOMINATIVE) + " падает и... УМИРАЕТ.", true, true);
+  ObjToRoom(corpse, at_area, at_room);
   ROOM* here = FindRoom(at_area, at_room);
-  if (here != nullptr) ListAppend(here->objs, here->kol_objs, corpse);
   // Its things are the corpse's now, and nowhere else.
   m->dead = true;
   m->inventar.Reset();

@@ -81,12 +81,6 @@ static const ClassWeapons* ClassOf(const std::string& letter) {
 }
 
 // The first race whose name is exactly `name`, -1 when none.
-static int RaceByName(const std::string& name) {
-  for (int i = 0; i < kol_races; i++)
-    if (RaceOrEmpty(i).name == name) return i;
-  return -1;
-}
-
 static void SendRaceList(int slot) {
   Say(slot, "");
   Say(slot, kRule);
