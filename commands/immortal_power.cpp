@@ -25,29 +25,11 @@ void RestoreWornBonuses(int slot, bool food) {
     const int worn = SnarSlotValue(p.snaryajenie, w);
     const OBJ* o = worn != 0 ? FindObj(worn) : nullptr;
     if (o == nullptr) continue;
-    PLUSES part;
-    part.hpmax = o->plus.hpmax;
-    part.manamax = o->plus.manamax;
-    part.mvmax = o->plus.mvmax;
-    part.zashita = o->plus.zashita;
-    part.mag_zashita = o->plus.mag_zashita;
-    part.mudrost = o->plus.mudrost;
-    part.mag_ataka = o->plus.mag_ataka;
-    part.ataka = o->plus.ataka;
-    part.intellect = o->plus.intellect;
-    part.sila = o->plus.sila;
-    part.level = o->plus.level;
-    part.lovkost = o->plus.lovkost;
-    part.obayanie = o->plus.obayanie;
-    part.align = o->plus.align;
-    part.dikcia = o->plus.dikcia;
-    part.pamyat = o->plus.pamyat;
-    if (food) {
-      part.eatmax = o->plus.eatmax;
-      part.drinkmax = o->plus.drinkmax;
-      part.golod = o->plus.golod;
-      part.jajda = o->plus.jajda;
-    }
+    // Items 1 to 16 always; 17 to 20 only after a race reload; never the
+    // last four.
+    PLUSES part = o->plus;
+    part.admin = part.hp = part.mana = part.mv = 0;
+    if (!food) part.eatmax = part.drinkmax = part.golod = part.jajda = 0;
     PlusParamsPlayerAbstraction(slot, part);
   }
 }
