@@ -118,7 +118,7 @@ void WorkExitDoor(int slot, int d, int verb_kind) {
   if (!ValidDirection(d) || verb_kind < 0 || verb_kind >= NUM_DOOR_VERBS) return;
   const DOOR_VERB& verb = door_verbs[verb_kind];
   ROOM* here = FindRoom(::area, ::room);
-  const EXITS& seen = here != nullptr ? here->exits : RoomOrEmpty(::area, ::room).exits;
+  const EXITS& seen = RoomOrEmpty(::area, ::room).exits;
   const int key_area = seen.key_area[d] != 0 ? seen.key_area[d] : ::area;
   if (!TestDoorVerb(slot, verb, kExitAnswers[verb_kind], seen.door[d], seen.key[d], key_area,
                     "Тут нет двери.") ||
