@@ -69,7 +69,7 @@ void CommandDrink(COMMAND_LINE& cmd) {
   const OBJ& vessel = ObjOrEmpty(target.id);
   if (vessel.type != "sosud")
     SendString(cmd.slot, "Из " + vessel.name_2 + " нельзя пить.", true);
-  else if (!DoorPasses(vessel.sosud.door))
+  else if (!DoorPasses(vessel.sosud->door))
     SendString(cmd.slot, "Здесь закрыто.", true);
   else
     DrinkPlayerFromObj(cmd.slot, target.id);

@@ -22,7 +22,7 @@ bool WithContainer(int slot, const TWO_NAMES& words, ContainerWalker walker) {
   const OBJ& box = ObjOrEmpty(found.id);
   if (box.type != "container")
     SendString(slot, box.name_1 + " не контейнер.", true);
-  else if (!DoorPasses(box.container.door))
+  else if (!DoorPasses(box.container->door))
     SendString(slot, "Здесь закрыто.", true);
   else
     walker(slot, found.id, words.first, found.source == SOURCE_INVENTORY);

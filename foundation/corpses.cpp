@@ -24,7 +24,7 @@ int NewCorpse(const std::string& genitive, const char* colour, int at_area, int 
   corpse.sost = 100;
   corpse.level = 0;
   corpse.type = "container";
-  corpse.container.vmest = 1000;
+  corpse.container->vmest = 1000;
   corpse.number_area = 0;
   corpse.number_in_area = 0;
   return u;
@@ -53,7 +53,7 @@ int CreateTrupMob(int mob_uid) {
   for (int slot = 0; slot < NUM_WEAR_SLOTS; ++slot) {
     const int worn = SnarSlotValue(m->snaryajenie, slot);
     if (worn == 0) continue;
-    corpse.container.vmest += ObjOrEmpty(worn).size;
+    corpse.container->vmest += ObjOrEmpty(worn).size;
     ObjToContainer(u, worn);
   }
   return u;

@@ -31,10 +31,11 @@ int CreateObj(int area_number, int number) {
   const int u = NewObjInstance(*proto);
   OBJ& inst = objs[u];
   PLUSES sip;
-  sip.hp = proto->sosud.plus.hp;
-  sip.mana = proto->sosud.plus.mana;
-  sip.mv = proto->sosud.plus.mv;
-  inst.sosud.plus = sip;
+  sip.hp = proto->sosud->plus.hp;
+  sip.mana = proto->sosud->plus.mana;
+  sip.mv = proto->sosud->plus.mv;
+  // No vessel part in the prototype: the default bonuses stand already.
+  if (inst.sosud.stored()) inst.sosud->plus = sip;
   inst.uid = u;
   inst.exists = true;
   CreateContainer(u, area_number);
@@ -46,15 +47,15 @@ void CreateContainer(int uid, int area_number) {
   if (!box || box->type != "container") return;
   containers_in_making.push_back(box->number);
   const bool too_deep = containers_in_making.size() > static_cast<size_t>(MAX_CONTAINER_DEPTH);
-  for (int i = 0; i < box->container.size_inv; ++i) {
-    const int n = ListGet(box->container.objs, box->container.size_inv, i);
+  for (int i = 0; i < box->container->size_inv; ++i) {
+    const int n = ListGet(box->container->objs, box->container->size_inv, i);
     const bool loops = std::find(containers_in_making.begin(), containers_in_making.end(), n) !=
                        containers_in_making.end();
     const int made = (too_deep || loops) ? 0 : CreateObj(area_number, n);
-    box->container.objs[i] = made;
+    box->container->objs[i] = made;
     if (made != 0 && box->rescore == "yes") {
       const OBJ& content = ObjOrEmpty(made);
-      box->container.vmest_n += content.size;
+      box->container->vmest_n += content.size;
       box->ves += content.ves;
     }
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/lists.h"
+#include "foundation/part.h"
 #include "foundation/records.h"
 
 // State of a door, lid or portal door; only NONE and OPEN let anything through.
@@ -91,9 +92,10 @@ struct OBJ : NAMES {
   std::string type;
   std::string material;
   PLUSES plus;
-  PORTAL portal;
-  CONTAINER container;
-  SOSUD sosud;
+  // Stored only in the objects that have them (read as default parts otherwise).
+  Part<PORTAL> portal;
+  Part<CONTAINER> container;
+  Part<SOSUD> sosud;
   std::string what_to_snar;
   std::string rescore = "yes";
 };

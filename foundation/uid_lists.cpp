@@ -7,8 +7,8 @@ void ObjToContainer(int container_uid, int obj_uid) {
   OBJ* box = FindObj(container_uid);
   const OBJ* thing = FindObj(obj_uid);
   if (!box || !thing) return;
-  box->container.vmest_n += thing->size;
-  ListAppend(box->container.objs, box->container.size_inv, obj_uid);
+  box->container->vmest_n += thing->size;
+  ListAppend(box->container->objs, box->container->size_inv, obj_uid);
   box->ves += thing->ves;
 }
 
@@ -16,11 +16,11 @@ void DeleteObjFromContainer(int index, int container_uid, int /*obj_uid*/) {
   OBJ* box = FindObj(container_uid);
   if (!box) return;
   // The weights taken off are those of the uid that really stands there.
-  const int there = ListGet(box->container.objs, box->container.size_inv, index);
-  if (!ListRemove(box->container.objs, box->container.size_inv, index)) return;
+  const int there = ListGet(box->container->objs, box->container->size_inv, index);
+  if (!ListRemove(box->container->objs, box->container->size_inv, index)) return;
   const OBJ& thing = ObjOrEmpty(there);
   box->ves -= thing.ves;
-  box->container.vmest_n -= thing.size;
+  box->container->vmest_n -= thing.size;
 }
 
 void DeleteObjFromInvPlayer(int slot, int index) {

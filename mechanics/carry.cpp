@@ -72,7 +72,7 @@ int VzyatObjPlayer(int slot, int obj, int index, bool roomPrompt, bool blankLine
   bool held = false;
   if (p != nullptr && o != nullptr) {
     if (container != 0) {
-      held = box != nullptr && Holds(box->container.objs, box->container.size_inv, index, obj);
+      held = box != nullptr && Holds(box->container->objs, box->container->size_inv, index, obj);
     } else if (const ROOM* from = FindRoom(o->area, o->room)) {
       // The floor removal takes the object out of the room its own place names.
       held = Holds(from->objs, from->kol_objs, index, obj);
@@ -118,7 +118,7 @@ int DropObjPlayer(int slot, int obj, int index, bool roomPrompt, bool blankLine,
     ObjToRoom(obj, ::area, ::room);
     return index - 1;
   }
-  if (static_cast<long long>(box->container.vmest_n) + o->size > box->container.vmest) {
+  if (static_cast<long long>(box->container->vmest_n) + o->size > box->container->vmest) {
     SendString(slot, o->name_1 + " не влазит в " + box->name_4 + ".", true);
     return index;
   }
@@ -144,7 +144,7 @@ void VzyatObjFromContainerPlayer(int slot, int container, const std::string& nam
   const OBJ* box = FindObj(container);
   if (box == nullptr || box->type != "container") return;
   WalkItemsAndReport(
-      slot, box->container.objs, box->container.size_inv, name, 0,
+      slot, box->container->objs, box->container->size_inv, name, 0,
       [&](int uid, int index, bool bulk) {
         return VzyatObjPlayer(slot, uid, index, !bulk, false, container, carried);
       },

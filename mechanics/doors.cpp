@@ -77,17 +77,17 @@ void WorkDoorObj(int slot, int obj, int verb_kind) {
   int key = 0;
   int key_area = 0;
   if (o->type == "sosud") {
-    door = &o->sosud.door;
-    key = o->sosud.key;
-    key_area = o->sosud.key_area;
+    door = &o->sosud->door;
+    key = o->sosud->key;
+    key_area = o->sosud->key_area;
   } else if (o->type == "portal") {
-    door = &o->portal.door;
-    key = o->portal.key;
-    key_area = o->portal.key_area;
+    door = &o->portal->door;
+    key = o->portal->key;
+    key_area = o->portal->key_area;
   } else if (o->type == "container") {
-    door = &o->container.door;
-    key = o->container.key;
-    key_area = o->container.key_area;
+    door = &o->container->door;
+    key = o->container->key;
+    key_area = o->container->key_area;
   }
   const std::string no_door = o->name_1 + " не имеет дверей.";
   if (door == nullptr) {

@@ -44,7 +44,7 @@ bool TestVesselOpen(int slot, const OBJ& other) {
     SendString(slot, other.name_1 + " не сосуд.", true);
     return false;
   }
-  if (!DoorPasses(other.sosud.door)) {
+  if (!DoorPasses(other.sosud->door)) {
     SendString(slot, "Здесь закрыто.", true);
     return false;
   }
@@ -122,7 +122,7 @@ void NapolnFromObj(int slot, int uid, std::string target) {
   if (!actor || !vessel) return;
   ::area = actor->area;
   ::room = actor->room;
-  if (vessel->sosud.kol_nap != 0) {
+  if (vessel->sosud->kol_nap != 0) {
     SendString(slot, "Ты не можешь наполнить непустой сосуд.", true);
     return;
   }
@@ -134,17 +134,17 @@ void NapolnFromObj(int slot, int uid, std::string target) {
     return;
   }
   if (!TestVesselOpen(slot, *source)) return;
-  if (source->sosud.kol_nap == 0) {
+  if (source->sosud->kol_nap == 0) {
     SendString(slot, "Здесь пусто.", true);
     return;
   }
   SendToAllRoomMeEffects(slot,
                          ColoredPlayerToken(slot, CASE_NOMINATIVE) + " наливает " +
-                             source->sosud.name_4 + " из " + ObjToken(from_uid, CASE_GENITIVE) +
+                             source->sosud->name_4 + " из " + ObjToken(from_uid, CASE_GENITIVE) +
                              " в " + ObjToken(uid, CASE_ACCUSATIVE) + ".",
                          true, true);
   SendString(slot,
-             "Ты наливаешь " + source->sosud.name_4 + " из " + source->name_2 + " в " +
+             "Ты наливаешь " + source->sosud->name_4 + " из " + source->name_2 + " в " +
                  vessel->name_4 + ".",
              true);
   TransferLiquid(source->sosud, vessel->sosud);
@@ -179,7 +179,7 @@ void VilitFromObj(int slot, int uid, std::string target) {
     return;
   }
   if (!TestVesselOpen(slot, *receiver)) return;
-  if (receiver->sosud.kol_nap != 0) {
+  if (receiver->sosud->kol_nap != 0) {
     SendString(slot, "Ты не можешь переливать в непустой сосуд.", true);
     return;
   }

@@ -112,7 +112,7 @@ void CoutSnarMobEffects(int viewer, int mob_uid) {
 void CoutSostObjEffects(int viewer, int obj_uid) {
   const OBJ& o = ObjOrEmpty(obj_uid);
   if (o.type == "portal") {
-    if (o.portal.door == DOOR_CLOSED || o.portal.door == DOOR_LOCKED)
+    if (o.portal->door == DOOR_CLOSED || o.portal->door == DOOR_LOCKED)
       SendString(viewer, "Здесь закрыто.", true);
   } else if (o.type == "sosud") {
     CoutSostSosud(viewer, o.sosud);

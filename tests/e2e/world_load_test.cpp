@@ -101,13 +101,13 @@ std::set<std::string> CheckWorld() {
         const OBJ& o = ObjOrEmpty(r.objs.at(j));
         kinds.insert(o.type);
         if (o.type == "portal") {
-          int pa = o.portal.area ? o.portal.area : o.number_area;
-          EXPECT_TRUE(RoomExists(pa, o.portal.room)) << where << " portal";
+          int pa = o.portal->area ? o.portal->area : o.number_area;
+          EXPECT_TRUE(RoomExists(pa, o.portal->room)) << where << " portal";
         }
-        if (o.type == "container" && o.container.door == DOOR_LOCKED)
+        if (o.type == "container" && o.container->door == DOOR_LOCKED)
           kinds.insert("locked container");
-        for (int c = 0; c < o.container.size_inv; ++c) {
-          EXPECT_NE(o.container.objs.at(c), 0) << where << " content";
+        for (int c = 0; c < o.container->size_inv; ++c) {
+          EXPECT_NE(o.container->objs.at(c), 0) << where << " content";
         }
       }
       for (int j = 0; j < r.kol_mobs; ++j) {

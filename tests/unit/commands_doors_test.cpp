@@ -42,7 +42,7 @@ void Yard(WorldBuilder& w) {
   w.ObjTemplate(1, kKey, "Ключ").type = "ключ";
   OBJ& chest = w.ObjTemplate(1, 10, "Сундук/Сундука/Сундуку/сундук");
   chest.type = "container";
-  chest.container.door = DOOR_CLOSED;
+  chest.container->door = DOOR_CLOSED;
   w.Join(0, "Олег", 1, 1);
   w.GiveObj(0, 1, kKey);
   w.Join(1, "Анна", 1, 1);
@@ -332,7 +332,7 @@ TEST(CommandsDoors, TheKeyThatFitsAnExitDoor) {
          const int key = players[0].inventar.objs[0];
          DropKey();
          const int bag = w.GiveObj(0, 1, 10);
-         ListAppend(objs[bag].container.objs, objs[bag].container.size_inv, key);
+         ListAppend(objs[bag].container->objs, objs[bag].container->size_inv, key);
        },
        false},
       {"lying in the room",
@@ -364,8 +364,8 @@ TEST(CommandsDoors, AnyOtherArgumentNamesACarriedObjectOrOneInTheRoom) {
   w.Type(0, "откр 2.сундук");
   EXPECT_EQ(w.Read(0), "Ты открываешь сундук.\r\n\r\n>\r\n");
   EXPECT_EQ(w.Read(1), test_views::Colored("{WОлег{w{w открывает сундук.\r\n\r\n>\r\n"));
-  EXPECT_EQ(objs[lying].container.door, DOOR_OPEN);
-  EXPECT_EQ(objs[carried].container.door, DOOR_CLOSED);
+  EXPECT_EQ(objs[lying].container->door, DOOR_OPEN);
+  EXPECT_EQ(objs[carried].container->door, DOOR_CLOSED);
   w.Type(0, "закр сундук");
   EXPECT_EQ(w.Read(0), "тут закрыто.\r\n\r\n>\r\n");
   for (auto [line, answer] : {std::pair{"откр 0.сундук", "Тут таких нет."},

@@ -35,8 +35,8 @@ void Temple(WorldBuilder& w) {
   OBJ& portal = w.ObjTemplate(1, kPortal, "Портал/Портала/Порталу/портал");
   portal.type = "portal";
   portal.dop_names = "портал";
-  portal.portal.area = 3;
-  portal.portal.room = 1;
+  portal.portal->area = 3;
+  portal.portal->room = 1;
   OBJ& mirror = w.ObjTemplate(1, kMirror, "Зеркало");
   mirror.type = "зеркало";
   mirror.dop_names = "портал зеркало";

@@ -27,7 +27,7 @@ class World0 : public ::testing::Test {
   }
 
   static void Contents(OBJ& box, std::initializer_list<int> numbers) {
-    for (int n : numbers) ListAppend(box.container.objs, box.container.size_inv, n);
+    for (int n : numbers) ListAppend(box.container->objs, box.container->size_inv, n);
   }
 
   ROOM& MakeRoom(int a, int r) {
@@ -74,27 +74,27 @@ TEST_F(World0, PrototypeFoundByNumberAsTheTableGrowsAndIsRefilled) {
 
 TEST_F(World0, CreateObjStartsFromTemplateLidAndLock) {
   OBJ& p = Proto(1, 3, 1, 1, "sosud");
-  p.sosud.door = DOOR_LOCKED;
-  p.sosud.key = 8;
-  p.sosud.key_area = 2;
-  p.sosud.vmest = 500;
-  p.sosud.kol_nap = -1;
-  p.sosud.plus.hp = 3;
-  p.sosud.plus.sila = 9;  // only hp, mana and mv travel with the liquid
-  p.portal.door = DOOR_CLOSED;
-  p.container.key = 4;
+  p.sosud->door = DOOR_LOCKED;
+  p.sosud->key = 8;
+  p.sosud->key_area = 2;
+  p.sosud->vmest = 500;
+  p.sosud->kol_nap = -1;
+  p.sosud->plus.hp = 3;
+  p.sosud->plus.sila = 9;  // only hp, mana and mv travel with the liquid
+  p.portal->door = DOOR_CLOSED;
+  p.container->key = 4;
   p.plus.sila = 2;
   const int u = CreateObj(1, 3);
   const OBJ& o = objs[u];
-  EXPECT_EQ(o.sosud.door, DOOR_LOCKED);
-  EXPECT_EQ(o.sosud.key, 8);
-  EXPECT_EQ(o.sosud.key_area, 2);
-  EXPECT_EQ(o.sosud.vmest, 500);
-  EXPECT_EQ(o.sosud.kol_nap, -1);
-  EXPECT_EQ(o.sosud.plus.hp, 3);
-  EXPECT_EQ(o.sosud.plus.sila, 0);
-  EXPECT_EQ(o.portal.door, DOOR_CLOSED);
-  EXPECT_EQ(o.container.key, 4);
+  EXPECT_EQ(o.sosud->door, DOOR_LOCKED);
+  EXPECT_EQ(o.sosud->key, 8);
+  EXPECT_EQ(o.sosud->key_area, 2);
+  EXPECT_EQ(o.sosud->vmest, 500);
+  EXPECT_EQ(o.sosud->kol_nap, -1);
+  EXPECT_EQ(o.sosud->plus.hp, 3);
+  EXPECT_EQ(o.sosud->plus.sila, 0);
+  EXPECT_EQ(o.portal->door, DOOR_CLOSED);
+  EXPECT_EQ(o.container->key, 4);
   EXPECT_EQ(o.plus.sila, 2);
 }
 
@@ -112,23 +112,23 @@ TEST_F(World0, NestedContainersDepthFirstWithWeights) {
     const int u = CreateObj(1, 1);
     ASSERT_EQ(u, 1);
     const OBJ& o = objs[u];
-    ASSERT_EQ(o.container.size_inv, 2);
-    EXPECT_EQ(o.container.objs.at(0), 2);
-    EXPECT_EQ(o.container.objs.at(1), 4);
-    EXPECT_EQ(objs[2].container.objs.at(0), 3);
+    ASSERT_EQ(o.container->size_inv, 2);
+    EXPECT_EQ(o.container->objs.at(0), 2);
+    EXPECT_EQ(o.container->objs.at(1), 4);
+    EXPECT_EQ(objs[2].container->objs.at(0), 3);
     EXPECT_EQ(objs[3].number, 9);
     if (std::string(rescore) == "yes") {
       EXPECT_EQ(objs[2].ves, 11);
-      EXPECT_EQ(objs[2].container.vmest_n, 1);
+      EXPECT_EQ(objs[2].container->vmest_n, 1);
       EXPECT_EQ(o.ves, 100 + 11 + 3);
-      EXPECT_EQ(o.container.vmest_n, 4 + 2);
+      EXPECT_EQ(o.container->vmest_n, 4 + 2);
     } else {
       EXPECT_EQ(objs[2].ves, 10);
       EXPECT_EQ(o.ves, 100);
-      EXPECT_EQ(o.container.vmest_n, 0);
+      EXPECT_EQ(o.container->vmest_n, 0);
     }
     // The prototype keeps its numbers.
-    EXPECT_EQ(areas[1].objs[0].container.objs[0], 5);
+    EXPECT_EQ(areas[1].objs[0].container->objs[0], 5);
   }
 }
 
@@ -137,9 +137,9 @@ TEST_F(World0, MissingContentLeavesZero) {
   Contents(box, {42, 7});
   Proto(1, 7, 3, 2);
   const int u = CreateObj(1, 1);
-  EXPECT_EQ(objs[u].container.size_inv, 2);
-  EXPECT_EQ(objs[u].container.objs[0], 0);
-  EXPECT_EQ(objs[u].container.objs[1], 2);
+  EXPECT_EQ(objs[u].container->size_inv, 2);
+  EXPECT_EQ(objs[u].container->objs[0], 0);
+  EXPECT_EQ(objs[u].container->objs[1], 2);
   EXPECT_EQ(objs[u].ves, 13);
 }
 
@@ -150,10 +150,10 @@ TEST_F(World0, SelfContainingPrototypesStop) {
   Contents(b, {1, 2});
   const int u = CreateObj(1, 1);
   // 1 holds [2, 0]; 2 holds [0, 0]: each would contain itself or its parent.
-  EXPECT_EQ(objs[u].container.objs[0], 2);
-  EXPECT_EQ(objs[u].container.objs[1], 0);
-  EXPECT_EQ(objs[2].container.objs[0], 0);
-  EXPECT_EQ(objs[2].container.objs[1], 0);
+  EXPECT_EQ(objs[u].container->objs[0], 2);
+  EXPECT_EQ(objs[u].container->objs[1], 0);
+  EXPECT_EQ(objs[2].container->objs[0], 0);
+  EXPECT_EQ(objs[2].container->objs[1], 0);
   EXPECT_EQ(max_uid_objs, 3);
 }
 
@@ -165,7 +165,7 @@ TEST_F(World0, DeepNestingIsCut) {
   CreateObj(1, 1);
   // Object 1 at depth 0 down to depth 32; the content at depth 33 is 0.
   EXPECT_EQ(max_uid_objs, 1 + 33);
-  EXPECT_EQ(objs[33].container.objs[0], 0);
+  EXPECT_EQ(objs[33].container->objs[0], 0);
 }
 
 TEST_F(World0, PlayerCorpse) {
@@ -192,8 +192,8 @@ TEST_F(World0, PlayerCorpse) {
   EXPECT_EQ(c.kol_desk, 1);
   EXPECT_EQ(c.desk.at(0), "Обычный труп.");
   EXPECT_EQ(c.type, "container");
-  EXPECT_EQ(c.container.vmest, 1000);
-  EXPECT_EQ(c.container.size_inv, 0);
+  EXPECT_EQ(c.container->vmest, 1000);
+  EXPECT_EQ(c.container->size_inv, 0);
   EXPECT_EQ(c.ves, 70);
   EXPECT_EQ(c.size, 30);
   EXPECT_EQ(c.area, 2);
@@ -226,12 +226,12 @@ TEST_F(World0, MobCorpseHoldsCarriedThenWorn) {
   const OBJ& c = objs[u];
   EXPECT_EQ(c.name_1, "Труп {Yволка{w");
   EXPECT_EQ(c.name_room, "Труп {Yволка{w лежит здесь");
-  ASSERT_EQ(c.container.size_inv, 3);
-  EXPECT_EQ(c.container.objs.at(0), a);
-  EXPECT_EQ(c.container.objs.at(1), b);
-  EXPECT_EQ(c.container.objs.at(2), helmet);
-  EXPECT_EQ(c.container.vmest, 1030);
-  EXPECT_EQ(c.container.vmest_n, 10 + 11 + 30);
+  ASSERT_EQ(c.container->size_inv, 3);
+  EXPECT_EQ(c.container->objs.at(0), a);
+  EXPECT_EQ(c.container->objs.at(1), b);
+  EXPECT_EQ(c.container->objs.at(2), helmet);
+  EXPECT_EQ(c.container->vmest, 1030);
+  EXPECT_EQ(c.container->vmest_n, 10 + 11 + 30);
   EXPECT_EQ(c.ves, 200 + 5 + 6 + 7);
   EXPECT_EQ(c.size, 60);
   EXPECT_EQ(c.area, 1);
@@ -280,24 +280,24 @@ TEST_F(World0, ContainerEdits) {
   ObjToContainer(0, x);
   ObjToContainer(box, 555);  // names no instance
   EXPECT_EQ(objs.count(555), 0u);
-  EXPECT_EQ(objs[box].container.size_inv, 2);
+  EXPECT_EQ(objs[box].container->size_inv, 2);
   EXPECT_EQ(objs[box].ves, 17);
-  EXPECT_EQ(objs[box].container.vmest_n, 3);
+  EXPECT_EQ(objs[box].container->vmest_n, 3);
   // A wrong uid argument: the weights are those of the uid at the index.
   DeleteObjFromContainer(0, box, y);
-  EXPECT_EQ(objs[box].container.size_inv, 1);
-  EXPECT_EQ(objs[box].container.objs[0], y);
+  EXPECT_EQ(objs[box].container->size_inv, 1);
+  EXPECT_EQ(objs[box].container->objs[0], y);
   EXPECT_EQ(objs[box].ves, 14);
-  EXPECT_EQ(objs[box].container.vmest_n, 1);
+  EXPECT_EQ(objs[box].container->vmest_n, 1);
   DeleteObjFromContainer(1, box, y);
   DeleteObjFromContainer(-1, box, y);
-  EXPECT_EQ(objs[box].container.size_inv, 1);
+  EXPECT_EQ(objs[box].container->size_inv, 1);
   EXPECT_EQ(objs[box].ves, 14);
   DeleteObjFromContainer(0, box, y);
   DeleteObjFromContainer(0, box, y);
-  EXPECT_EQ(objs[box].container.size_inv, 0);
+  EXPECT_EQ(objs[box].container->size_inv, 0);
   EXPECT_EQ(objs[box].ves, 10);
-  EXPECT_EQ(objs[box].container.vmest_n, 0);
+  EXPECT_EQ(objs[box].container->vmest_n, 0);
 }
 
 TEST_F(World0, InventoryAndRoomRemovals) {

@@ -83,19 +83,19 @@ TEST(RecordDefaults, Obj) {
   EXPECT_EQ(o.ves, 0);
   EXPECT_EQ(o.type, "");
   EXPECT_EQ(o.name_1, "");
-  EXPECT_EQ(o.portal.kol_desk_go, 0);
-  EXPECT_EQ(o.portal.area, 0);
-  EXPECT_EQ(o.portal.door, 0);
-  EXPECT_TRUE(o.portal.desk_go.empty());
-  EXPECT_EQ(o.container.size_inv, 0);
-  EXPECT_EQ(o.container.vmest, 0);
-  EXPECT_EQ(o.container.door, 0);
-  EXPECT_TRUE(o.container.objs.empty());
-  EXPECT_EQ(o.sosud.vmest, 0);
-  EXPECT_EQ(o.sosud.kol_nap, 0);
-  EXPECT_EQ(o.sosud.uid_nap, 0);
-  EXPECT_EQ(o.sosud.plus.hp, 0);
-  EXPECT_EQ(o.sosud.name_1, "");
+  EXPECT_EQ(o.portal->kol_desk_go, 0);
+  EXPECT_EQ(o.portal->area, 0);
+  EXPECT_EQ(o.portal->door, 0);
+  EXPECT_TRUE(o.portal->desk_go.empty());
+  EXPECT_EQ(o.container->size_inv, 0);
+  EXPECT_EQ(o.container->vmest, 0);
+  EXPECT_EQ(o.container->door, 0);
+  EXPECT_TRUE(o.container->objs.empty());
+  EXPECT_EQ(o.sosud->vmest, 0);
+  EXPECT_EQ(o.sosud->kol_nap, 0);
+  EXPECT_EQ(o.sosud->uid_nap, 0);
+  EXPECT_EQ(o.sosud->plus.hp, 0);
+  EXPECT_EQ(o.sosud->name_1, "");
 }
 
 TEST(RecordDefaults, WorldRecords) {

@@ -105,8 +105,8 @@ TEST_F(Carry, WornWeightAndContainerCapacityAtTheirEdges) {
   } fills[] = {{7, 10, 3, true}, {8, 10, 3, false}, {INT_MAX, INT_MAX, 1, false}, {0, 0, 0, true}};
   const int bag = w.PlaceObj(1, 1, kBag);
   for (const Fill& f : fills) {
-    objs[bag].container.vmest_n = f.vmest_n;
-    objs[bag].container.vmest = f.vmest;
+    objs[bag].container->vmest_n = f.vmest_n;
+    objs[bag].container->vmest = f.vmest;
     objs[apple].size = f.size;
     w.ReadAll();
     const int next = DropObjPlayer(0, apple, 0, false, false, bag, false);
@@ -115,7 +115,7 @@ TEST_F(Carry, WornWeightAndContainerCapacityAtTheirEdges) {
       EXPECT_EQ(w.Read(0), "Яблоко не влазит в Мешок.\r\n");
       continue;
     }
-    EXPECT_EQ(ListGet(objs[bag].container.objs, objs[bag].container.size_inv, 0), apple);
+    EXPECT_EQ(ListGet(objs[bag].container->objs, objs[bag].container->size_inv, 0), apple);
     VzyatObjPlayer(0, apple, 0, false, false, bag, false);  // back for the next row
   }
 }
@@ -140,8 +140,8 @@ TEST_F(Carry, BulkPutIntoACarriedBagKeepsTheIndexProtocol) {
   EXPECT_EQ(ListGet(Inv().objs, 2, 1), log);
   EXPECT_EQ(Inv().ves, 54);  // the weight stays carried inside the bag
   EXPECT_EQ(Inv().vmest, 25);
-  EXPECT_EQ(Obj(bag).container.size_inv, 2);
-  EXPECT_EQ(Obj(bag).container.vmest_n, 7);
+  EXPECT_EQ(Obj(bag).container->size_inv, 2);
+  EXPECT_EQ(Obj(bag).container->vmest_n, 7);
   EXPECT_EQ(Obj(bag).ves, 4);
 
   // Out again: the volume comes back, the weight is the same.
@@ -150,7 +150,7 @@ TEST_F(Carry, BulkPutIntoACarriedBagKeepsTheIndexProtocol) {
   EXPECT_EQ(Inv().ves, 54);
   EXPECT_EQ(Inv().vmest, 32);
   EXPECT_EQ(Obj(bag).ves, 2);
-  EXPECT_EQ(Obj(bag).container.vmest_n, 0);
+  EXPECT_EQ(Obj(bag).container->vmest_n, 0);
   EXPECT_EQ(w.Read(0), "Ты берешь Яблоко из Мешка\r\nТы берешь Грушу из Мешка\r\n");
   EXPECT_EQ(CountOf(w.Read(1), ">"), 1u);
   VzyatObjFromContainerPlayer(0, bag, "все", true);
@@ -182,7 +182,7 @@ TEST_F(Carry, TakingOutOfACarriedBagKeepsTheWeightTest) {
   w.ReadAll();
   VzyatObjFromContainerPlayer(0, bag, "яблоко", true);
   EXPECT_EQ(w.Read(0), "У тебя не хватает сил поднять Яблоко.\r\n");
-  EXPECT_EQ(ListGet(Obj(bag).container.objs, 1, 0), apple);
+  EXPECT_EQ(ListGet(Obj(bag).container->objs, 1, 0), apple);
 }
 
 TEST_F(Carry, ABulkWalkThatMovesNothingPromptsNobody) {
@@ -210,13 +210,13 @@ TEST_F(Carry, ContentsEntriesOfZeroAreNeitherWalkedNorCounted) {
   const int bag = w.PlaceObj(1, 1, kBag);
   const int apple = CreateObj(1, kApple);
   OBJ& box = objs[bag];
-  box.container.objs[0] = 0;  // a prototype number that made nothing
-  box.container.objs[1] = apple;
-  box.container.size_inv = 2;
+  box.container->objs[0] = 0;  // a prototype number that made nothing
+  box.container->objs[1] = apple;
+  box.container->size_inv = 2;
   const size_t instances = objs.size();
   VzyatObjFromContainerPlayer(0, bag, "1.", false);  // an empty name matches every object
   EXPECT_EQ(w.Read(0), "Ты берешь Яблоко из Мешка\r\n");
-  EXPECT_EQ(box.container.size_inv, 1);
+  EXPECT_EQ(box.container->size_inv, 1);
   VzyatObjFromContainerPlayer(0, bag, "все", false);
   EXPECT_EQ(w.Read(0), "В Мешке ничего нет.\r\n");
   EXPECT_EQ(objs.size(), instances);  // no lookup made a record of uid 0

@@ -313,7 +313,7 @@ TEST(MechanicsCombat, APlayersDeathLeavesHisCorpseAndWakesHimAtHome) {
   const OBJ& corpse = ObjOrEmpty(den.objs[0]);
   EXPECT_EQ(corpse.name_1, "Труп {WОлега{w");
   EXPECT_EQ(corpse.type, "container");
-  EXPECT_EQ(corpse.container.size_inv, 0);
+  EXPECT_EQ(corpse.container->size_inv, 0);
   EXPECT_EQ(corpse.ves, 70);
   // The rat lives on, one copy of its flag lighter, where it stood.
   EXPECT_EQ(d.Rat().flags, "ne_hodit, ");
@@ -364,7 +364,7 @@ TEST(MechanicsCombat, ADeathTakesTheWornObjectsOffSilentlyIntoTheInventory) {
   EXPECT_EQ(oleg.inventar.vmest, 985);
   const ROOM& den = RoomOrEmpty(kArea, kDen);
   ASSERT_EQ(den.kol_objs, 1);
-  EXPECT_EQ(ObjOrEmpty(den.objs[0]).container.size_inv, 0);
+  EXPECT_EQ(ObjOrEmpty(den.objs[0]).container->size_inv, 0);
 }
 
 TEST(MechanicsCombat, ADeathWithoutAHomeRaceStaysInTheRoomAndSkipsTheExcepted) {
@@ -405,8 +405,8 @@ TEST(MechanicsCombat, TheSecondPlayerFindsTheMobGone) {
   const ROOM& den = RoomOrEmpty(kArea, kDen);
   ASSERT_EQ(den.kol_objs, 1);
   const OBJ& corpse = ObjOrEmpty(den.objs[0]);
-  ASSERT_EQ(corpse.container.size_inv, 1);
-  EXPECT_EQ(corpse.container.objs[0], cheese);
+  ASSERT_EQ(corpse.container->size_inv, 1);
+  EXPECT_EQ(corpse.container->objs[0], cheese);
   EXPECT_EQ(rat.inventar.kol_objs, 0);
   MobDeath(d.rat);  // a second death makes nothing
   EXPECT_EQ(den.kol_objs, 1);

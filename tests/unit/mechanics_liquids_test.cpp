@@ -28,7 +28,7 @@ void Water(SOSUD& s, int amount) {
 OBJ& Vessel(WorldBuilder& w, int number, const std::string& names, int capacity) {
   OBJ& o = w.ObjTemplate(1, number, names);
   o.type = "sosud";
-  o.sosud.vmest = capacity;
+  o.sosud->vmest = capacity;
   return o;
 }
 

@@ -59,57 +59,57 @@ TEST_F(ObjBlockTest, SeatsAndSitAndFlags) {
 TEST_F(ObjBlockTest, ContainerWithContents) {
   const OBJ& o = Obj(
       "type container\ncontainer\nvmest 100\ndoor lock\nkey 12\nrescore no\nOBJ\n31\n32\n~\n~\nves 9\n");
-  EXPECT_EQ(o.container.vmest, 100);
-  EXPECT_EQ(o.container.door, DOOR_LOCKED);
-  EXPECT_EQ(o.container.key, 12);
+  EXPECT_EQ(o.container->vmest, 100);
+  EXPECT_EQ(o.container->door, DOOR_LOCKED);
+  EXPECT_EQ(o.container->key, 12);
   EXPECT_EQ(o.rescore, "no");
-  ASSERT_EQ(o.container.size_inv, 2);
-  EXPECT_EQ(o.container.objs.at(0), 31);
-  EXPECT_EQ(o.container.objs.at(1), 32);
+  ASSERT_EQ(o.container->size_inv, 2);
+  EXPECT_EQ(o.container->objs.at(0), 31);
+  EXPECT_EQ(o.container->objs.at(1), 32);
   EXPECT_EQ(o.ves, 9);
 }
 
 TEST_F(ObjBlockTest, VesselTakesItsLiquid) {
   const OBJ& a = Obj(
       "sosud\nuid_nap 2\nname_1 вино\nname_nap вода\nvmest -1\nkol_nap -1\nplus\nhp 3\nmana 2\nzashita 5\n~\n~\n");
-  EXPECT_EQ(a.sosud.name_1, "вода");
-  EXPECT_EQ(a.sosud.name_4, "воду");
-  EXPECT_EQ(a.sosud.drink, 10);
-  EXPECT_EQ(a.sosud.pyanka, 1);
-  EXPECT_EQ(a.sosud.name_nap, "вода");
-  EXPECT_EQ(a.sosud.vmest, -1);
-  EXPECT_EQ(a.sosud.plus.hp, 3);
-  EXPECT_EQ(a.sosud.plus.mana, 2);
-  EXPECT_EQ(a.sosud.plus.zashita, 0);
+  EXPECT_EQ(a.sosud->name_1, "вода");
+  EXPECT_EQ(a.sosud->name_4, "воду");
+  EXPECT_EQ(a.sosud->drink, 10);
+  EXPECT_EQ(a.sosud->pyanka, 1);
+  EXPECT_EQ(a.sosud->name_nap, "вода");
+  EXPECT_EQ(a.sosud->vmest, -1);
+  EXPECT_EQ(a.sosud->plus.hp, 3);
+  EXPECT_EQ(a.sosud->plus.mana, 2);
+  EXPECT_EQ(a.sosud->plus.zashita, 0);
   const OBJ& own = Obj("sosud\nuid_nap 0\nname_1 вино\ndrink 4\n~\n");
-  EXPECT_EQ(own.sosud.name_1, "вино");
-  EXPECT_EQ(own.sosud.drink, 4);
+  EXPECT_EQ(own.sosud->name_1, "вино");
+  EXPECT_EQ(own.sosud->drink, 4);
   const OBJ& none = Obj("sosud\nuid_nap 9\nname_1 вино\ndrink 4\npyanka 2\n~\n");
-  EXPECT_EQ(none.sosud.name_1, "");
-  EXPECT_EQ(none.sosud.drink, 0);
-  EXPECT_EQ(none.sosud.pyanka, 0);
+  EXPECT_EQ(none.sosud->name_1, "");
+  EXPECT_EQ(none.sosud->drink, 0);
+  EXPECT_EQ(none.sosud->pyanka, 0);
   EXPECT_EQ(naps.count(9), 0u);
 }
 
 TEST_F(ObjBlockTest, DoorWordsInEveryPart) {
   const OBJ& o = Obj("container\ndoor open\n~\nsosud\ndoor close\n~\nportal\ndoor lock\n~\n");
-  EXPECT_EQ(o.container.door, DOOR_OPEN);
-  EXPECT_EQ(o.sosud.door, DOOR_CLOSED);
-  EXPECT_EQ(o.portal.door, DOOR_LOCKED);
+  EXPECT_EQ(o.container->door, DOOR_OPEN);
+  EXPECT_EQ(o.sosud->door, DOOR_CLOSED);
+  EXPECT_EQ(o.portal->door, DOOR_LOCKED);
   const OBJ& odd = Obj("container\ndoor ajar\n~\n");
-  EXPECT_EQ(odd.container.door, 0);
+  EXPECT_EQ(odd.container->door, 0);
   EXPECT_NE(Log().find("unknown door word"), std::string::npos);
 }
 
 TEST_F(ObjBlockTest, PortalLists) {
   const OBJ& o = Obj(
       "portal\narea 0\nroom 5\ndesk_go\nидешь\n~\ndesk_go_out_all\n$__ пришел\nи стоит\n~\n~\nwhat_to_snar ruki\n");
-  EXPECT_EQ(o.portal.area, 0);
-  EXPECT_EQ(o.portal.room, 5);
-  EXPECT_EQ(o.portal.kol_desk_go, 1);
-  EXPECT_EQ(o.portal.kol_desk_go_out_all, 2);
-  EXPECT_EQ(o.portal.desk_go_out_all.at(0), "$__ пришел");
-  EXPECT_EQ(o.portal.kol_desk_go_to_all, 0);
+  EXPECT_EQ(o.portal->area, 0);
+  EXPECT_EQ(o.portal->room, 5);
+  EXPECT_EQ(o.portal->kol_desk_go, 1);
+  EXPECT_EQ(o.portal->kol_desk_go_out_all, 2);
+  EXPECT_EQ(o.portal->desk_go_out_all.at(0), "$__ пришел");
+  EXPECT_EQ(o.portal->kol_desk_go_to_all, 0);
   EXPECT_EQ(o.what_to_snar, "ruki");
 }
 
@@ -160,11 +160,11 @@ TEST_F(ObjBlockTest, ObjectFileBlocksGoIntoTheGivenArea) {
 
 TEST_F(ObjBlockTest, EveryBlockStartsFromAFreshRecord) {
   areas[0].objs[0].kol_desk = 3;
-  areas[0].objs[0].container.size_inv = 2;
+  areas[0].objs[0].container->size_inv = 2;
   std::istringstream in("#OBJ 1\nname_1 A\nbreak;\n");
   ReadObjBlocks(in, "x", 0);
   EXPECT_EQ(areas[0].objs[0].kol_desk, 0);
-  EXPECT_EQ(areas[0].objs[0].container.size_inv, 0);
+  EXPECT_EQ(areas[0].objs[0].container->size_inv, 0);
 }
 
 TEST_F(ObjBlockTest, SelfContainingContainerIsCutAtCreation) {
@@ -173,7 +173,7 @@ TEST_F(ObjBlockTest, SelfContainingContainerIsCutAtCreation) {
   const ROOM& r = areas[3].rooms[1];
   ASSERT_EQ(r.kol_objs, 1);
   const OBJ& o = objs.at(r.objs.at(0));
-  ASSERT_EQ(o.container.size_inv, 1);
+  ASSERT_EQ(o.container->size_inv, 1);
   EXPECT_LT(objs.size(), 40u);
 }
 

@@ -174,25 +174,25 @@ const char* const kFullTail =
 // The whole file, byte for byte: block order, every key and each kind's part.
 TEST_F(StoreObjFile, WritesEveryBlockLineInOrder) {
   OBJ& gate = FullObj("врата", "portal");  // uid 1, inside the chest
-  gate.portal.door = DOOR_OPEN;
-  gate.portal.key = 31;
-  gate.portal.key_area = 32;
-  gate.portal.effects_player = "пэф";
-  gate.portal.area = 33;
-  gate.portal.room = 34;
-  gate.portal.desk_go[0] = "идет";
-  gate.portal.kol_desk_go = 1;
-  gate.portal.desk_go_to_all[0] = "приходит";
-  gate.portal.desk_go_to_all[1] = "тут";
-  gate.portal.kol_desk_go_to_all = 2;
+  gate.portal->door = DOOR_OPEN;
+  gate.portal->key = 31;
+  gate.portal->key_area = 32;
+  gate.portal->effects_player = "пэф";
+  gate.portal->area = 33;
+  gate.portal->room = 34;
+  gate.portal->desk_go[0] = "идет";
+  gate.portal->kol_desk_go = 1;
+  gate.portal->desk_go_to_all[0] = "приходит";
+  gate.portal->desk_go_to_all[1] = "тут";
+  gate.portal->kol_desk_go_to_all = 2;
   OBJ& chest = FullObj("сундук", "container");  // uid 2, carried
-  chest.container.vmest = 41;
-  chest.container.vmest_n = 42;
-  chest.container.key = 43;
-  chest.container.key_area = 44;
-  chest.container.flags_door = "фд";
-  chest.container.objs[0] = 1;
-  chest.container.size_inv = 1;
+  chest.container->vmest = 41;
+  chest.container->vmest_n = 42;
+  chest.container->key = 43;
+  chest.container->key_area = 44;
+  chest.container->flags_door = "фд";
+  chest.container->objs[0] = 1;
+  chest.container->size_inv = 1;
   chest.rescore = "yes";
   OBJ& bread = FullObj("хлеб", "eat");  // uid 3, carried
   bread.eat_plus = 51;
@@ -244,24 +244,24 @@ TEST_F(StoreObjFile, ContainerVesselHelmetRoundTrip) {
   OBJ& vessel = NewObj("фляга", "sosud");
   vessel.ves = 2;
   vessel.size = 3;
-  vessel.sosud.vmest = 500;
-  vessel.sosud.kol_nap = 200;
-  vessel.sosud.door = DOOR_CLOSED;
-  vessel.sosud.key = 12;
-  vessel.sosud.plus.hp = 4;
-  vessel.sosud.name_1 = "вода";
-  vessel.sosud.name_nap = "вода";
+  vessel.sosud->vmest = 500;
+  vessel.sosud->kol_nap = 200;
+  vessel.sosud->door = DOOR_CLOSED;
+  vessel.sosud->key = 12;
+  vessel.sosud->plus.hp = 4;
+  vessel.sosud->name_1 = "вода";
+  vessel.sosud->name_nap = "вода";
   int vessel_uid = vessel.uid;
 
   OBJ& bag = NewObj("мешок", "container");
   bag.ves = 7;  // its own 5 and the vessel's 2
-  bag.container.vmest = 100;
-  bag.container.vmest_n = 3;
-  bag.container.door = DOOR_LOCKED;
-  bag.container.key = 12;
-  bag.container.key_area = 3;
-  bag.container.objs[0] = vessel_uid;
-  bag.container.size_inv = 1;
+  bag.container->vmest = 100;
+  bag.container->vmest_n = 3;
+  bag.container->door = DOOR_LOCKED;
+  bag.container->key = 12;
+  bag.container->key_area = 3;
+  bag.container->objs[0] = vessel_uid;
+  bag.container->size_inv = 1;
   bag.desk[0] = "Старый мешок.";
   bag.kol_desk = 1;
   int bag_uid = bag.uid;
@@ -274,10 +274,10 @@ TEST_F(StoreObjFile, ContainerVesselHelmetRoundTrip) {
   int helmet_uid = helmet.uid;
 
   OBJ& gate = NewObj("врата", "portal");
-  gate.portal.desk_go_out_all[0] = "$__ выходит из врат.";
-  gate.portal.kol_desk_go_out_all = 1;
-  gate.portal.area = 2;
-  gate.portal.room = 9;
+  gate.portal->desk_go_out_all[0] = "$__ выходит из врат.";
+  gate.portal->kol_desk_go_out_all = 1;
+  gate.portal->area = 2;
+  gate.portal->room = 9;
   gate.dop_names = "врата ворота";
   int gate_uid = gate.uid;
 
@@ -328,22 +328,22 @@ TEST_F(StoreObjFile, ContainerVesselHelmetRoundTrip) {
   ASSERT_NE(FindObj(new_bag), nullptr);
   const OBJ& bag2 = *FindObj(new_bag);
   EXPECT_EQ(bag2.ves, 7);  // not raised again by its contents
-  EXPECT_EQ(bag2.container.vmest_n, 3);
-  EXPECT_EQ(bag2.container.door, DOOR_LOCKED);
+  EXPECT_EQ(bag2.container->vmest_n, 3);
+  EXPECT_EQ(bag2.container->door, DOOR_LOCKED);
   EXPECT_EQ(bag2.number_in_area, 40 + bag_uid);
   EXPECT_EQ(bag2.number_area, 3);
   EXPECT_EQ(bag2.flags, "ne_vzyat, ");
-  ASSERT_EQ(bag2.container.size_inv, 1);
-  const OBJ* vessel2 = FindObj(bag2.container.objs.at(0));
+  ASSERT_EQ(bag2.container->size_inv, 1);
+  const OBJ* vessel2 = FindObj(bag2.container->objs.at(0));
   ASSERT_NE(vessel2, nullptr);
-  EXPECT_NE(bag2.container.objs.at(0), vessel_uid);
-  EXPECT_EQ(vessel2->sosud.kol_nap, 200);
-  EXPECT_EQ(vessel2->sosud.door, DOOR_CLOSED);
-  EXPECT_EQ(vessel2->sosud.plus.hp, 4);
+  EXPECT_NE(bag2.container->objs.at(0), vessel_uid);
+  EXPECT_EQ(vessel2->sosud->kol_nap, 200);
+  EXPECT_EQ(vessel2->sosud->door, DOOR_CLOSED);
+  EXPECT_EQ(vessel2->sosud->plus.hp, 4);
   const OBJ* gate2 = FindObj(p.inventar.objs.at(1));
   ASSERT_NE(gate2, nullptr);
-  EXPECT_EQ(gate2->portal.kol_desk_go, 0);
-  EXPECT_EQ(gate2->portal.kol_desk_go_out_all, 1);
+  EXPECT_EQ(gate2->portal->kol_desk_go, 0);
+  EXPECT_EQ(gate2->portal->kol_desk_go_out_all, 1);
   EXPECT_EQ(gate2->dop_names, "врата ворота");
   const OBJ* helmet2 = FindObj(p.snaryajenie.golova);
   ASSERT_NE(helmet2, nullptr);
@@ -359,11 +359,11 @@ TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
   OBJ& a = NewObj("ящик", "container");
   OBJ& b = NewObj("шкатулка", "container");
   int ua = a.uid, ub = b.uid;
-  objs[ua].container.objs[0] = ub;
-  objs[ua].container.objs[1] = ua;  // itself
-  objs[ua].container.size_inv = 2;
-  objs[ub].container.objs[0] = ua;  // back to its container
-  objs[ub].container.size_inv = 1;
+  objs[ua].container->objs[0] = ub;
+  objs[ua].container->objs[1] = ua;  // itself
+  objs[ua].container->size_inv = 2;
+  objs[ub].container->objs[0] = ua;  // back to its container
+  objs[ub].container->size_inv = 1;
   Carry(0, ua);
   std::string text = SaveObjPlayer(0);
   EXPECT_NE(text.find("OBJ\n" + std::to_string(ub) + "\n0\n~\n~\n"), std::string::npos);
@@ -376,8 +376,8 @@ TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
   for (int i = 0; i < 40; ++i) {
     int uid = NewObj("коробка", "container").uid;
     if (prev != 0) {
-      objs[prev].container.objs[0] = uid;
-      objs[prev].container.size_inv = 1;
+      objs[prev].container->objs[0] = uid;
+      objs[prev].container->size_inv = 1;
     } else {
       outer = uid;
     }
@@ -392,14 +392,14 @@ TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
   int boxes = 0;
   const OBJ* last = nullptr;
   for (const OBJ* o = FindObj(players[1].inventar.objs.at(0)); o;
-       o = o->container.size_inv > 0 ? FindObj(o->container.objs.at(0)) : nullptr) {
+       o = o->container->size_inv > 0 ? FindObj(o->container->objs.at(0)) : nullptr) {
     ++boxes;
     last = o;
   }
   EXPECT_EQ(boxes, MAX_SAVED_NESTING + 1);
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->container.size_inv, 1);
-  EXPECT_EQ(last->container.objs.at(0), 0);
+  EXPECT_EQ(last->container->size_inv, 1);
+  EXPECT_EQ(last->container->objs.at(0), 0);
 }
 
 TEST_F(StoreObjFile, CyclesInAReadFileAreCutAtLoad) {
@@ -410,12 +410,12 @@ TEST_F(StoreObjFile, CyclesInAReadFileAreCutAtLoad) {
                   "1\n2\n~\n~\nbreak;\n");
   const OBJ* a = FindObj(players[0].inventar.objs.at(0));
   ASSERT_NE(a, nullptr);
-  ASSERT_EQ(a->container.size_inv, 1);
-  const OBJ* b = FindObj(a->container.objs.at(0));
+  ASSERT_EQ(a->container->size_inv, 1);
+  const OBJ* b = FindObj(a->container->objs.at(0));
   ASSERT_NE(b, nullptr);
-  ASSERT_EQ(b->container.size_inv, 2);
-  EXPECT_EQ(b->container.objs.at(0), 0);
-  EXPECT_EQ(b->container.objs.at(1), 0);
+  ASSERT_EQ(b->container->size_inv, 2);
+  EXPECT_EQ(b->container->objs.at(0), 0);
+  EXPECT_EQ(b->container->objs.at(1), 0);
   EXPECT_EQ(objs.size(), 2u);
 
   // A file deeper than the nesting allowed loads without running away.
@@ -477,7 +477,7 @@ TEST_F(StoreObjFile, SecondLoginCarriesNothingOfTheFirst) {
   OBJ& bag = NewObj("мешок", "container");
   bag.desk[0] = "строка";
   bag.kol_desk = 1;
-  bag.container.door = DOOR_LOCKED;
+  bag.container->door = DOOR_LOCKED;
   Carry(0, bag.uid);
   std::string first = SaveObjPlayer(0);
   ResetWorld();
@@ -494,7 +494,7 @@ TEST_F(StoreObjFile, SecondLoginCarriesNothingOfTheFirst) {
   const OBJ* o = FindObj(players[2].inventar.objs.at(0));
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->kol_desk, 0);
-  EXPECT_EQ(o->container.door, DOOR_NONE);
+  EXPECT_EQ(o->container->door, DOOR_NONE);
   EXPECT_EQ(second.find("\ndoor "), std::string::npos);
 }
 

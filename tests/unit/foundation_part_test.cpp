@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "foundation/foundation.h"
+
+namespace {
+
+TEST(Part, AbsentReadsAsDefaultAndCopiesAsAbsent) {
+  const OBJ o;
+  EXPECT_EQ(o.container->vmest, 0);
+  EXPECT_EQ(o.portal->kol_desk_go, 0);
+  EXPECT_EQ(o.sosud->name_1, "");
+  EXPECT_FALSE(o.container.stored());
+  const OBJ copy = o;
+  EXPECT_FALSE(copy.container.stored());
+  EXPECT_FALSE(copy.sosud.stored());
+}
+
+TEST(Part, WriteStoresAndCopiesAreIndependent) {
+  OBJ o;
+  o.container->vmest = 50;
+  ListAppend(o.container->objs, o.container->size_inv, 7);
+  ASSERT_TRUE(o.container.stored());
+  OBJ copy = o;
+  copy.container->vmest = 10;
+  EXPECT_EQ(o.container->vmest, 50);
+  EXPECT_EQ(copy.container->objs[0], 7);
+  copy = OBJ();
+  EXPECT_FALSE(copy.container.stored());
+  EXPECT_EQ(copy.container->vmest, 0);
+}
+
+// An instance of a prototype without a vessel part stores none.
+TEST(Part, InstanceStoresOnlyThePartsOfItsPrototype) {
+  OBJ box;
+  box.container->vmest = 5;
+  OBJ made;
+  made.sosud->name_1 = "old";
+  made.sosud->plus.hpmax = 3;
+  CopyObj(made, box);
+  EXPECT_TRUE(made.container.stored());
+  EXPECT_EQ(made.sosud->name_1, "");
+  EXPECT_EQ(made.sosud->plus.hpmax, 3);
+  OBJ plain;
+  CopyObj(plain, OBJ());
+  EXPECT_FALSE(plain.sosud.stored());
+}
+
+}  // namespace
