@@ -79,7 +79,7 @@ AREA* FindArea(int number) { return FindIn(areas, number); }
 
 ROOM* FindRoom(int area_number, int room_number) {
   AREA* a = FindArea(area_number);
-  return a ? FindIn(a->rooms, room_number) : nullptr;
+  return a ? a->rooms.Find(room_number) : nullptr;
 }
 
 ROOM& RoomToWrite(int area_number, int room_number) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/number_table.h"
 #include "foundation/obj.h"
 #include "foundation/records.h"
 
@@ -206,10 +207,10 @@ struct AREA {
   std::string scripts;
   int hour_plus = 0;
   int number = 0;
-  std::map<int, ROOM> rooms;  // by room number
-  List<int> number_rooms;     // load index -> room number
-  int kol_rooms = 0;          // rooms read plus one
-  std::map<int, MOB> mobs;    // prototypes by load index
+  NumberTable<ROOM> rooms;  // by room number
+  List<int> number_rooms;   // load index -> room number
+  int kol_rooms = 0;        // rooms read plus one
+  std::map<int, MOB> mobs;  // prototypes by load index
   int kol_mobs = 0;
   std::map<int, OBJ> objs;  // prototypes by load index
   int kol_objs = 0;
@@ -225,6 +226,19 @@ struct AREA {
   // hour_plus, dawn and dusk, and the tables (whose entries the counts hide).
   void ResetArea();
 };
+
+// Each room of the area in the order of its file (number_rooms up to
+// kol_rooms) as visit(room, number); a number that names no room is passed
+// over. Rooms are mostly numbered in file order, so the table is searched only
+// where the two orders part. A visit may make rooms: the ones seen stay put.
+template <class Visit>
+void ForEachRoomOfArea(AREA& a, Visit visit) {
+  std::size_t next = 0;
+  for (int r = 0; r < a.kol_rooms; ++r) {
+    const int number = ListGet(a.number_rooms, a.kol_rooms, r);
+    if (ROOM* rm = a.rooms.FindNear(number, next)) visit(*rm, number);
+  }
+}
 
 // The global tables of the world, in the order they are built.
 extern std::map<int, MOB> mobs;          // mob instances by uid

@@ -1,7 +1,6 @@
 #include "mechanics/mob_life.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "foundation/foundation.h"
@@ -12,23 +11,9 @@
 
 namespace {
 
-// Each room of the area, in the order of the area file. Rooms are mostly
-// numbered in that order, so the table is walked beside the list and searched
-// only where the two part: a search per room would miss the cache at every
-// step of the tree, hour after hour.
 template <class Visit>
 void ForEachRoom(int area_number, Visit visit) {
-  AREA* a = FindArea(area_number);
-  if (a == nullptr) return;
-  const List<int>& order = a->number_rooms;
-  auto next = a->rooms.begin();
-  for (int r = 0; r < a->kol_rooms; ++r) {
-    const int number = ListGet(order, a->kol_rooms, r);
-    auto it = next != a->rooms.end() && next->first == number ? next : a->rooms.find(number);
-    if (it == a->rooms.end()) continue;
-    next = std::next(it);
-    visit(it->second, number);
-  }
+  if (AREA* a = FindArea(area_number)) ForEachRoomOfArea(*a, visit);
 }
 
 // The hour's gain of a mob's hp, mana and mv by its position.

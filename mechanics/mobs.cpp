@@ -86,21 +86,19 @@ int CreateMob(int area_number, int number) {
 void Repop(int area_number, int slot) {
   AREA* a = FindArea(area_number);
   if (a == nullptr) return;
-  for (int r = 0; r < a->kol_rooms; ++r) {
-    ROOM* rm = FindRoom(area_number, ListGet(a->number_rooms, a->kol_rooms, r));
-    if (rm == nullptr) continue;
-    for (int e = 0; e < rm->kol_repop; ++e) {
-      const int last = ListGet(rm->repop_mobs, rm->kol_repop, e);
+  ForEachRoomOfArea(*a, [a, area_number](ROOM& rm, int) {
+    for (int e = 0; e < rm.kol_repop; ++e) {
+      const int last = ListGet(rm.repop_mobs, rm.kol_repop, e);
       if (last != 0 && MobOrEmpty(last).area == a->number) continue;
-      const int u = CreateMob(area_number, ListGet(rm->repop_numbers, rm->kol_repop, e));
+      const int u = CreateMob(area_number, ListGet(rm.repop_numbers, rm.kol_repop, e));
       if (u == 0) continue;
-      ListAppend(rm->mobs, rm->kol_mobs, u);
+      ListAppend(rm.mobs, rm.kol_mobs, u);
       MOB* m = FindMob(u);
-      m->room = rm->number;
+      m->room = rm.number;
       m->area = a->number;
-      rm->repop_mobs[e] = u;
+      rm.repop_mobs[e] = u;
     }
-  }
+  });
   SendToAllAre(slot, area_number, a->message_update);
   if (slot != -1) SendString(slot, a->message_update, true);
 }
