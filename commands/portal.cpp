@@ -11,7 +11,7 @@ namespace {
 // A passage told to the others in a room: the fixed line with its prompt when
 // the portal has no lines of its own, else its lines and then one prompt.
 template <class Send>
-void TellPassage(int slot, const List<std::string>& lines, int count, const std::string& fixed,
+void TellPassage(int slot, const List<SharedText>& lines, int count, const std::string& fixed,
                  Send send) {
   if (count <= 0) {
     send(fixed, true, true);

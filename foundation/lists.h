@@ -81,8 +81,9 @@ int ListIndexOf(const List<T>& list, int count, const T& value) {
 }
 
 // Copies entries 0..count-1 of source into dest (entries of dest past count
-// stay, hidden by the copied count).
-template <class T>
-void ListCopy(List<T>& dest, const List<T>& source, int count) {
+// stay, hidden by the copied count). The entries may be of another type that
+// converts (a record's shared texts into a character's own strings).
+template <class T, class S>
+void ListCopy(List<T>& dest, const List<S>& source, int count) {
   for (int i = 0; i < count; ++i) dest[i] = source[i];
 }

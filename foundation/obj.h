@@ -19,18 +19,18 @@ bool DoorPasses(int door);
 
 // The portal part of an object (used when type is "portal").
 struct PORTAL {
-  List<std::string> desk_go;
+  List<SharedText> desk_go;
   int kol_desk_go = 0;
-  List<std::string> desk_go_out_all;
+  List<SharedText> desk_go_out_all;
   int kol_desk_go_out_all = 0;
-  List<std::string> desk_go_to_all;
+  List<SharedText> desk_go_to_all;
   int kol_desk_go_to_all = 0;
   int area = 0;  // 0: the portal's own number_area
   int room = 0;
   int door = 0;
   int key = 0;
   int key_area = 0;
-  std::string effects_player;
+  SharedText effects_player;
 };
 
 // The container part of an object (used when type is "container").
@@ -43,7 +43,7 @@ struct CONTAINER {
   int door = 0;
   int key = 0;
   int key_area = 0;
-  std::string flags_door;
+  SharedText flags_door;
 };
 
 // The liquid-vessel part of an object (used when type is "sosud"); the
@@ -55,11 +55,11 @@ struct SOSUD : NAMES {
   int drink = 0;
   int pyanka = 0;
   PLUSES plus;
-  std::string name_nap;
+  SharedText name_nap;
   int door = 0;
   int key = 0;
   int key_area = 0;
-  std::string effects_player;
+  SharedText effects_player;
 };
 
 // An object prototype (AREA::objs by load index) or instance (objs by uid).
@@ -68,12 +68,12 @@ struct OBJ : NAMES {
   int number_in_area = 0;
   int number_area = 0;
   bool exists = false;
-  std::string scripts;
-  std::string flags;
-  std::string effects;
-  std::string effects_player;
-  std::string zakl;
-  List<std::string> desk;
+  SharedText scripts;
+  SharedText flags;
+  SharedText effects;
+  SharedText effects_player;
+  SharedText zakl;
+  List<SharedText> desk;
   int kol_desk = 0;
   int sost = 100;
   int number = 0;
@@ -85,17 +85,17 @@ struct OBJ : NAMES {
   bool sit = false;
   int kol_mest = 1;
   int kol_mest_n = -1;
-  std::string name_room;
+  SharedText name_room;
   int ves = 0;
   int size = 0;
-  std::string dop_names;
-  std::string type;
-  std::string material;
+  SharedText dop_names;
+  SharedText type;
+  SharedText material;
   PLUSES plus;
   // Stored only in the objects that have them (read as default parts otherwise).
   Part<PORTAL> portal;
   Part<CONTAINER> container;
   Part<SOSUD> sosud;
-  std::string what_to_snar;
-  std::string rescore = "yes";
+  SharedText what_to_snar;
+  SharedText rescore = "yes";
 };

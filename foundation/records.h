@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/lists.h"
+#include "foundation/shared_text.h"
 
 // The small records shared by characters, mobs, objects and calendars.
 // Lists are used from index 0 with a count beside them; entries at or past
@@ -34,12 +35,12 @@ struct STATS {
 // The six name cases: nominative, genitive, dative, accusative,
 // instrumental, prepositional.
 struct NAMES {
-  std::string name_1;
-  std::string name_2;
-  std::string name_3;
-  std::string name_4;
-  std::string name_5;
-  std::string name_6;
+  SharedText name_1;
+  SharedText name_2;
+  SharedText name_3;
+  SharedText name_4;
+  SharedText name_5;
+  SharedText name_6;
 };
 
 // 24 stat bonuses: an object's while it is worn, a vessel's at every sip.

@@ -14,23 +14,23 @@ ExitTexts& ExitTexts::operator=(const ExitTexts& other) {
     texts_.reset();
     return *this;
   }
-  if (!texts_) texts_ = std::make_unique<std::string[]>(NUM_DIRECTIONS);
+  if (!texts_) texts_ = std::make_unique<SharedText[]>(NUM_DIRECTIONS);
   std::copy_n(other.texts_.get(), NUM_DIRECTIONS, texts_.get());
   return *this;
 }
 
 const std::string& ExitTexts::operator[](int direction) const {
   static const std::string none;
-  return texts_ && ValidDirection(direction) ? texts_[direction] : none;
+  return texts_ && ValidDirection(direction) ? texts_[direction].str() : none;
 }
 
-std::string& ExitTexts::operator[](int direction) {
+SharedText& ExitTexts::operator[](int direction) {
   if (!ValidDirection(direction)) {
-    static std::string nowhere;
+    static SharedText nowhere;
     nowhere.clear();
     return nowhere;
   }
-  if (!texts_) texts_ = std::make_unique<std::string[]>(NUM_DIRECTIONS);
+  if (!texts_) texts_ = std::make_unique<SharedText[]>(NUM_DIRECTIONS);
   return texts_[direction];
 }
 

@@ -45,10 +45,10 @@ class ExitTexts {
   // The text of a direction; "" when none was set or outside 0..5.
   const std::string& operator[](int direction) const;
   // The text of a direction to be written (outside 0..5 the write is dropped).
-  std::string& operator[](int direction);
+  SharedText& operator[](int direction);
 
  private:
-  std::unique_ptr<std::string[]> texts_;  // NUM_DIRECTIONS of them, or none
+  std::unique_ptr<SharedText[]> texts_;  // NUM_DIRECTIONS of them, or none
 };
 
 // The six exits of a room, as parallel arrays indexed by DIRECTION.
@@ -74,7 +74,7 @@ struct EXITS {
 bool ExitLeads(const EXITS& exits, int direction);
 
 struct ROOM {
-  List<std::string> desk;
+  List<SharedText> desk;
   int kol_desk = 0;
   List<int> mobs;  // mob uids present
   int kol_mobs = 0;
@@ -84,10 +84,10 @@ struct ROOM {
   List<int> repop_numbers;  // mob template number per entry
   int kol_repop = 0;
   EXITS exits;
-  std::string flags;
-  std::string scripts;
-  std::string name = "Божественная плеяда лугов";
-  std::string type = "home";
+  SharedText flags;
+  SharedText scripts;
+  SharedText name = "Божественная плеяда лугов";
+  SharedText type = "home";
   int windows = 0;
   int nebo = 1;
   int osveshenie = 0;
@@ -110,20 +110,20 @@ struct MOB : STATS, NAMES {
   int uid = 0;
   int number_in_area = 0;
   int number_area = 0;
-  std::string name_room;
+  SharedText name_room;
   int align = 0;
   int go = 0;
-  std::string rasa;
-  std::string dop_names;
-  std::string clas;
-  std::string SK;
-  std::string sost = "normal";
-  std::string effects;
-  std::string zakl;
-  std::string boy_umenia;
-  std::string mirnie_umenia;
+  SharedText rasa;
+  SharedText dop_names;
+  SharedText clas;
+  SharedText SK;
+  SharedText sost = "normal";
+  SharedText effects;
+  SharedText zakl;
+  SharedText boy_umenia;
+  SharedText mirnie_umenia;
   INVENTAR inventar;
-  List<std::string> desk;
+  List<SharedText> desk;
   int kol_desk = 0;
   SNARYAJENIE snaryajenie;
   long long gold = 0;  // money is 64-bit so that sums never overflow
@@ -131,13 +131,13 @@ struct MOB : STATS, NAMES {
   int area = 0;
   int room = 0;
   int level = 0;
-  std::string flags;
-  std::string scripts;
-  std::string stoikosti;
-  std::string neuyazvimosti;
-  std::string uyazvimosti;
-  std::string type;
-  std::string sex;
+  SharedText flags;
+  SharedText scripts;
+  SharedText stoikosti;
+  SharedText neuyazvimosti;
+  SharedText uyazvimosti;
+  SharedText type;
+  SharedText sex;
   TORG_LIST torg_list;
   int number = 0;
   int opit = 0;
@@ -150,26 +150,26 @@ struct MOB : STATS, NAMES {
 
 // A player race (races) or mob race (races_mob).
 struct RACE : STATS {
-  std::string name;
+  SharedText name;
   int align_mob = 0;
   int align_d = 0;
   int align_z = 0;
-  std::string effects;
-  std::string zakl;
-  std::string boy_umenia;
-  std::string mirnie_umenia;
+  SharedText effects;
+  SharedText zakl;
+  SharedText boy_umenia;
+  SharedText mirnie_umenia;
   INVENTAR inventar;
-  List<std::string> desk;
+  List<SharedText> desk;
   int kol_desk = 0;
-  List<std::string> help;
+  List<SharedText> help;
   int kol_help = 0;
   int area = 0;
   int room = 0;
-  std::string sost = "normal";
+  SharedText sost = "normal";
   int go = 0;
-  std::string stoikosti;
-  std::string uyazvimosti;
-  std::string neuyazvimosti;
+  SharedText stoikosti;
+  SharedText uyazvimosti;
+  SharedText neuyazvimosti;
   int eatmax = 0;
   int drinkmax = 0;
   int pyanka = 0;
@@ -196,15 +196,15 @@ struct TemplateIndex {
 struct AREA {
   int x = 0;
   int y = 0;
-  std::string pogoda = "Все рады и счастливы тому, что есть иммы";
+  SharedText pogoda = "Все рады и счастливы тому, что есть иммы";
   int t_min = 0;
   int t_max = 0;
   int t_now = 0;
-  std::string message_update = "Пролетел имм, разбрасывая благовония";
-  std::string where = "Ты в счастливом краю цветов и магнолий";
-  std::string name = "Божественный храм";
-  std::string flags;
-  std::string scripts;
+  SharedText message_update = "Пролетел имм, разбрасывая благовония";
+  SharedText where = "Ты в счастливом краю цветов и магнолий";
+  SharedText name = "Божественный храм";
+  SharedText flags;
+  SharedText scripts;
   int hour_plus = 0;
   int number = 0;
   NumberTable<ROOM> rooms;  // by room number

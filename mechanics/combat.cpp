@@ -257,5 +257,8 @@ void DeleteFlagMob(int mob, const std::string& flag) {
   if (m == nullptr) return;
   const std::string word = flag + ", ";
   const std::size_t at = m->flags.find(word);
-  if (at != std::string::npos) m->flags.erase(at, word.size());
+  if (at == std::string::npos) return;
+  std::string rest = m->flags;
+  rest.erase(at, word.size());
+  m->flags = std::move(rest);
 }

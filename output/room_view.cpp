@@ -27,7 +27,8 @@ const char* ExitWord(int direction, bool starred) {
   return "";
 }
 
-void SendDesk(int viewer, const List<std::string>& desk, int count) {
+template <class Text>  // a player's own lines or a record's shared ones
+void SendDesk(int viewer, const List<Text>& desk, int count) {
   for (int i = 0; i < count; ++i) SendString(viewer, ListGet(desk, count, i), true);
 }
 

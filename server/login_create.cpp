@@ -170,8 +170,8 @@ static void StepName(int slot, const std::string& line) {
       return;
     }
   }
-  std::string* fields[7] = {nullptr,   &p.name_1, &p.name_2, &p.name_3,
-                            &p.name_4, &p.name_5, &p.name_6};
+  SharedText* fields[7] = {nullptr,   &p.name_1, &p.name_2, &p.name_3,
+                           &p.name_4, &p.name_5, &p.name_6};
   *fields[step] = name;
   Say(slot, "Ваше имя теперь: " + name);
   p.step = step + 1;

@@ -62,7 +62,7 @@ void NoteOpenAtEnd(AreaReader& r, std::string_view what) {
   Complain(r, text);
 }
 
-void ReadTextList(AreaReader& r, List<std::string>& list, int& count, std::string_view what) {
+void ReadTextList(AreaReader& r, List<SharedText>& list, int& count, std::string_view what) {
   int n = 0;
   ReadBlockLines(r, "~", what, [&] { list[n++] = r.line; });
   if (n > 0) count = n;

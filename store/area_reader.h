@@ -44,7 +44,7 @@ std::string TextFrom(const AreaReader& r, std::size_t column);
 // Reads lines up to one exactly "~" (or the end of the file) into list from
 // index 0; the count becomes the number of lines when there was at least one.
 // `what` names the list in the log line about a missing "~".
-void ReadTextList(AreaReader& r, List<std::string>& list, int& count, std::string_view what);
+void ReadTextList(AreaReader& r, List<SharedText>& list, int& count, std::string_view what);
 void ReadNumberList(AreaReader& r, List<int>& list, int& count, std::string_view what);
 
 // A door word ("open" 1, "close" 2, "lock" 3); any other word keeps `old`
@@ -75,6 +75,8 @@ bool ApplyFieldKey(AreaReader& r, T& record, const FieldKey<T> (&keys)[N]) {
     record.*(k->number) = NumberAt(r, k->key.size());
   else if (k->wide)
     record.*(k->wide) = WideNumberAt(r, k->key.size());
+  else if (k->shared)
+    record.*(k->shared) = TextAt(r.line, k->key.size());
   else
     record.*(k->text) = TextFrom(r, k->key.size());
   return true;

@@ -31,7 +31,7 @@ void NameLines(std::string& out, const NAMES& r) {
   Line(out, "name_6 ", FileTextValue(r.name_6));
 }
 
-void TextList(std::string& out, const List<std::string>& list, int count) {
+void TextList(std::string& out, const List<SharedText>& list, int count) {
   for (int i = 0; i < count; ++i) {
     out += FileTextValue(ListGet(list, count, i));
     out += '\n';
@@ -115,7 +115,7 @@ void ContainerPart(std::string& out, const CONTAINER& c, const std::vector<int>&
   out += "~\n~\n";
 }
 
-void PortalList(std::string& out, const char* word, const List<std::string>& list, int count) {
+void PortalList(std::string& out, const char* word, const List<SharedText>& list, int count) {
   if (count <= 0) return;
   out += word;
   out += '\n';
@@ -150,7 +150,7 @@ void ObjBlock(std::string& out, int uid, const OBJ& o, const std::vector<int>& c
   Line(out, "zakl ", FileTextValue(o.zakl));
   Line(out, "name_room ", FileTextValue(o.name_room));
   // The reader appends the final ", " again.
-  std::string flags = o.flags.size() < 2 ? o.flags : o.flags.substr(0, o.flags.size() - 2);
+  std::string flags = o.flags.size() < 2 ? o.flags.str() : o.flags.substr(0, o.flags.size() - 2);
   Line(out, "flags ", FileTextValue(flags));
   Line(out, "scripts ", FileTextValue(o.scripts));
   Line(out, "type ", FileTextValue(o.type));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/shared_text.h"
 #include "foundation/text.h"
 
 // The line source of one data file: counts lines for the messages and cuts
@@ -25,16 +26,18 @@ bool NextLine(DataLines& lines, std::string& line);
 
 // One row of a record's key table, the one kind every reader of keyed lines
 // uses: the key (one word and its trailing blank, as the files write it) and
-// the field it fills, a number, a 64-bit number or a text.
+// the field it fills, a number, a 64-bit number, a text or a world text.
 template <class T>
 struct FieldKey {
   std::string_view key;
   int T::*number = nullptr;
   long long T::*wide = nullptr;
   std::string T::*text = nullptr;
+  SharedText T::*shared = nullptr;  // a world text
   constexpr FieldKey(std::string_view k, int T::*n) : key(k), number(n) {}
   constexpr FieldKey(std::string_view k, long long T::*w) : key(k), wide(w) {}
   constexpr FieldKey(std::string_view k, std::string T::*t) : key(k), text(t) {}
+  constexpr FieldKey(std::string_view k, SharedText T::*t) : key(k), shared(t) {}
 };
 
 // The key of the table that `line` begins with, nullptr when none. A key ends

@@ -112,6 +112,8 @@ void WriteKeys(std::string& out, const Player& p, const FieldKey<Player> (&keys)
       Line(out, key, itos(p.*k.wide));
     else if (k.text == &Player::pass)
       Line(out, key, pass);
+    else if (k.shared)
+      Line(out, key, FileTextValue(p.*k.shared));
     else
       Line(out, key, FileTextValue(p.*k.text));
   }
@@ -129,6 +131,8 @@ bool ReadKey(const FieldKey<Player> (&keys)[N], const DataLines& lines, const st
     p.*k->number = ParseInt(value, &saturated);
   else if (k->wide)
     p.*k->wide = ParseLong(value, &saturated);
+  else if (k->shared)
+    p.*k->shared = value;
   else
     p.*k->text = std::string(value);
   if (saturated) LogDataProblem(lines, "number out of range after " + std::string(k->key));

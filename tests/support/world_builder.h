@@ -26,8 +26,8 @@ namespace test_support {
 // repeats name_1.
 template <class Named>
 void SetNames(Named& who, const std::string& cases) {
-  std::string* fields[6] = {&who.name_1, &who.name_2, &who.name_3,
-                            &who.name_4, &who.name_5, &who.name_6};
+  SharedText* fields[6] = {&who.name_1, &who.name_2, &who.name_3,
+                           &who.name_4, &who.name_5, &who.name_6};
   std::size_t from = 0;
   for (int i = 0; i < 6; ++i) {
     if (from > cases.size()) {

@@ -23,7 +23,7 @@ PORTAL& Portal() {
   return objs[ListGet(areas[1].rooms[1].objs, areas[1].rooms[1].kol_objs, 0)].portal;
 }
 
-void AddLines(List<std::string>& list, int& count, const std::vector<const char*>& lines) {
+void AddLines(List<SharedText>& list, int& count, const std::vector<const char*>& lines) {
   for (const char* line : lines) ListAppend(list, count, std::string(line));
 }
 

@@ -79,12 +79,12 @@ TEST_F(MessagesTest, TokenBuildersNameEachCase) {
   const char* const sword_names[] = {"меч", "меча", "мечу", "меч", "мечом", "мече"};
   const char* const rat_names[] = {"крыса", "крысы", "крысе", "крысу", "крысой", "крысе"};
   const char* const oleg_names[] = {"Олег", "Олега", "Олегу", "Олега", "Олегом", "Олеге"};
-  std::string* const sword_fields[] = {&sword.name_1, &sword.name_2, &sword.name_3,
-                                       &sword.name_4, &sword.name_5, &sword.name_6};
-  std::string* const rat_fields[] = {&rat.name_1, &rat.name_2, &rat.name_3,
-                                     &rat.name_4, &rat.name_5, &rat.name_6};
-  std::string* const oleg_fields[] = {&players[3].name_1, &players[3].name_2, &players[3].name_3,
-                                      &players[3].name_4, &players[3].name_5, &players[3].name_6};
+  SharedText* const sword_fields[] = {&sword.name_1, &sword.name_2, &sword.name_3,
+                                      &sword.name_4, &sword.name_5, &sword.name_6};
+  SharedText* const rat_fields[] = {&rat.name_1, &rat.name_2, &rat.name_3,
+                                    &rat.name_4, &rat.name_5, &rat.name_6};
+  SharedText* const oleg_fields[] = {&players[3].name_1, &players[3].name_2, &players[3].name_3,
+                                     &players[3].name_4, &players[3].name_5, &players[3].name_6};
   for (int i = 0; i < 6; ++i) {
     *sword_fields[i] = sword_names[i];
     *rat_fields[i] = rat_names[i];
