@@ -1,9 +1,10 @@
 // The game's heartbeat on the large generated world with area_in_process=all
 // and 60 players in the game: one game hour (4,000 mobs regenerating and
 // wandering, the players' vitals, repops and the calendar) and one ordinary
-// second with each player fighting a mob, each beside a bare loop measured in
-// the same run that visits the same rooms and mobs and updates one field of
-// each; then the hour of a world twice as large, to show how it grows.
+// second with each player fighting a mob, each beside a bare loop that visits
+// the same rooms and mobs and updates one field of each, run right after every
+// measured hour or second so that both see the same machine; then the hour of
+// a world twice as large, to show how it grows.
 //
 //   build-rel/tick_bench [--benchmark_...]
 #include <benchmark/benchmark.h>
@@ -83,6 +84,7 @@ void DrainOutput() {
 }
 
 // Every room of every area and every mob in them, one field of each updated.
+// (The hour clears both fields before it reads them.)
 long long BareLoop() {
   long long visited = 0;
   for (auto& [number, a] : areas) {
@@ -128,8 +130,16 @@ void Record(benchmark::State& state, const std::string& name, long long t0, long
   samples_us[name].push_back((t1 - t0) / 1e3);
 }
 
+// The bare loop beside a measured step, its time kept apart from the step's.
+void BareLoopBeside(const std::string& name) {
+  const long long t0 = NowNs();
+  benchmark::DoNotOptimize(BareLoop());
+  samples_us[name].push_back((NowNs() - t0) / 1e3);
+}
+
 void BM_GameHour(benchmark::State& state) {
   const std::string name = "hour/" + std::to_string(state.range(0));
+  const std::string bare = "bare/" + std::to_string(state.range(0));
   LoadWorld(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     DrainOutput();
@@ -138,17 +148,10 @@ void BM_GameHour(benchmark::State& state) {
     const long long t0 = NowNs();
     DoStuff();
     Record(state, name, t0, NowNs());
+    BareLoopBeside(bare);
   }
   state.counters["mobs"] = static_cast<double>(mobs.size());
-}
-
-void BM_BareLoop(benchmark::State& state) {
-  const std::string name = "bare/" + std::to_string(state.range(0));
-  for (auto _ : state) {
-    const long long t0 = NowNs();
-    benchmark::DoNotOptimize(BareLoop());
-    Record(state, name, t0, NowNs());
-  }
+  state.counters["bare_us"] = Percentile(samples_us[bare], 0.5);
 }
 
 void BM_FightSecond(benchmark::State& state) {
@@ -161,18 +164,17 @@ void BM_FightSecond(benchmark::State& state) {
     const long long t0 = NowNs();
     DoStuff();
     Record(state, "fight second", t0, NowNs());
+    BareLoopBeside("bare/fight");
   }
   int fighting = 0;
   for (int i = 0; i < kPlayers; ++i) fighting += players[i].fight_count != 0;
   state.counters["fighting"] = fighting;
+  state.counters["bare_us"] = Percentile(samples_us["bare/fight"], 0.5);
 }
 
-// Hours and bare loops alternate so that both see the same machine.
 BENCHMARK(BM_GameHour)->Arg(200)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareLoop)->Arg(200)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FightSecond)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameHour)->Arg(400)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareLoop)->Arg(400)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -185,17 +187,18 @@ int main(int argc, char** argv) {
   auto median = [](const char* n) { return Percentile(samples_us[n], 0.5); };
   auto p99 = [](const char* n) { return Percentile(samples_us[n], 0.99); };
   std::printf("\nmicroseconds          median        p99\n");
-  for (const char* n : {"hour/200", "bare/200", "fight second", "hour/400", "bare/400"})
+  for (const char* n :
+       {"hour/200", "bare/200", "fight second", "bare/fight", "hour/400", "bare/400"})
     if (!samples_us[n].empty()) std::printf("%-14s %12.1f %10.1f\n", n, median(n), p99(n));
-  if (median("bare/200") > 0) {
+  if (median("bare/200") > 0 && median("bare/fight") > 0) {
     const double h = median("hour/200"), hp = p99("hour/200"), b = median("bare/200");
     std::printf(
         "hour: median %.3f ms, p99 %.3f ms (goal <= 2 ms) %s; %.1fx the bare loop (goal <= 5x) %s\n",
         h / 1e3, hp / 1e3, hp <= 2000 ? "met" : "missed", h / b, h / b <= 5 ? "met" : "missed");
-    const double f = median("fight second"), fp = p99("fight second");
+    const double f = median("fight second"), fp = p99("fight second"), fb = median("bare/fight");
     std::printf(
         "fight second: median %.3f ms, p99 %.3f ms (goal <= 0.5 ms) %s; %.1fx the bare loop\n",
-        f / 1e3, fp / 1e3, fp <= 500 ? "met" : "missed", f / b);
+        f / 1e3, fp / 1e3, fp <= 500 ? "met" : "missed", f / fb);
   }
   if (median("hour/200") > 0 && median("hour/400") > 0)
     std::printf("world doubled: hour %.2fx, bare loop %.2fx (linear: 2x)\n",

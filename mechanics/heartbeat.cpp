@@ -55,8 +55,7 @@ void DoStuff() {
     CountDownRepopulation();
     world.sec_count = 0;
     PlayersParam();
-    MobsParam();
-    MobsGo();
+    MobsHour();
     TimeWorld();
     Reboot();
   }

@@ -16,6 +16,40 @@ void ForEachRoom(int area_number, Visit visit) {
   if (AREA* a = FindArea(area_number)) ForEachRoomOfArea(*a, visit);
 }
 
+// The mobs of the walks, each found in the table once. Mobs never leave the
+// table (a killed one stays, marked dead), so one found stays where it was
+// found for as long as the walks run; uids past the next one are searched
+// every time.
+class MobsFound {
+ public:
+  MOB* Find(int uid) {
+    if (uid < 0 || uid >= static_cast<int>(found_.size())) return FindMob(uid);
+    MOB*& at = found_[uid];
+    if (at == nullptr) at = FindMob(uid);
+    return at;
+  }
+
+ private:
+  std::vector<MOB*> found_ = std::vector<MOB*>(std::max(max_uid_mobs, 0));
+};
+
+// The slots whose players stand in the area, as the room broadcasts pick
+// them (whether in the game or not).
+std::vector<int> SlotsInArea(int area_number) {
+  std::vector<int> slots;
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
+    if (players[slot].area == area_number) slots.push_back(slot);
+  return slots;
+}
+
+// Whether a broadcast to that room of the area would reach anybody: a text
+// nobody reads is not built.
+bool AnyStandsIn(const std::vector<int>& slots_in_area, int room_number) {
+  for (int slot : slots_in_area)
+    if (players[slot].room == room_number) return true;
+  return false;
+}
+
 // The hour's gain of a mob's hp, mana and mv by its position.
 int RegenerationBySost(const std::string& sost) {
   if (sost == "normal") return 5;
@@ -35,10 +69,10 @@ void Regenerate(MOB& m) {
 }
 
 // A mob that dies leaves the list: the one moving into its place is next.
-void RegenerateRoom(ROOM& rm) {
+void RegenerateRoom(ROOM& rm, MobsFound& found) {
   for (int i = 0; i < rm.kol_mobs;) {
     const int uid = ListGet(rm.mobs, rm.kol_mobs, i);
-    MOB* m = FindMob(uid);
+    MOB* m = found.Find(uid);
     if (m != nullptr && !m->dead) {
       Regenerate(*m);
       if (m->hp < 1) MobDeath(uid);
@@ -49,7 +83,8 @@ void RegenerateRoom(ROOM& rm) {
 
 // Leaves by the exit in `direction` to the room `to` of the same area. False
 // when that room does not exist: the mob then stays where it is.
-bool MoveMob(int area_number, ROOM& from, int position, int uid, MOB& m, int direction) {
+bool MoveMob(int area_number, ROOM& from, int position, int uid, MOB& m, int direction,
+             const std::vector<int>& slots_in_area) {
   const int to_number = from.exits.exit[direction];
   ROOM* to = FindRoom(area_number, to_number);
   if (to == nullptr) return false;
@@ -57,28 +92,29 @@ bool MoveMob(int area_number, ROOM& from, int position, int uid, MOB& m, int dir
   m.area = area_number;
   m.room = to_number;
   ListAppend(to->mobs, to->kol_mobs, uid);
-  const std::string name = ColoredMobToken(uid, CASE_NOMINATIVE) + " ";
-  SendToAllRoomEffects(-1, from.number, area_number,
-                       name + TextGoEffectsMobs(uid, "out", direction) + ".", false, true);
-  SendToAllRoomEffects(-1, to_number, area_number,
-                       name + TextGoEffectsMobs(uid, "to", direction) + ".", false, true);
+  const bool seen_leaving = AnyStandsIn(slots_in_area, from.number);
+  const bool seen_coming = AnyStandsIn(slots_in_area, to_number);
+  if (seen_leaving || seen_coming) {
+    const std::string name = ColoredMobToken(uid, CASE_NOMINATIVE) + " ";
+    if (seen_leaving)
+      SendToAllRoomEffects(-1, from.number, area_number,
+                           name + TextGoEffectsMobs(uid, "out", direction) + ".", false, true);
+    if (seen_coming)
+      SendToAllRoomEffects(-1, to_number, area_number,
+                           name + TextGoEffectsMobs(uid, "to", direction) + ".", false, true);
+  }
   m.moved = 1;
   to->mob_arrived = 1;
   from.mob_left = 1;
   return true;
 }
 
-bool AnySlotInArea(int area_number) {
-  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
-    if (players[slot].area == area_number) return true;
-  return false;
-}
-
 // Each mob of the room that may leave takes a usable exit, or stays.
-void WanderRoom(int area_number, ROOM& rm) {
+void WanderRoom(int area_number, ROOM& rm, MobsFound& found,
+                const std::vector<int>& slots_in_area) {
   for (int i = 0; i < rm.kol_mobs;) {
     const int uid = ListGet(rm.mobs, rm.kol_mobs, i);
-    MOB* m = FindMob(uid);
+    MOB* m = found.Find(uid);
     if (m != nullptr && m->dead) m = nullptr;
     // Held by a fight, already moved this hour, or killed: it stays, drawing nothing.
     if (m == nullptr || m->flags.find("ne_hodit, ") != std::string::npos || m->moved != 0) {
@@ -92,11 +128,36 @@ void WanderRoom(int area_number, ROOM& rm) {
       continue;
     }
     const int r = Random(k + 1);
-    if (r == k || !MoveMob(area_number, rm, i, uid, *m, directions[r])) {
+    if (r == k || !MoveMob(area_number, rm, i, uid, *m, directions[r], slots_in_area)) {
       ++i;
       continue;
     }
     if (ListGet(rm.mobs, rm.kol_mobs, i) == uid) ++i;
+  }
+}
+
+void MobsParamWith(MobsFound& found) {
+  for (int a : MobAreasInProcess())
+    ForEachRoom(a, [&found](ROOM& rm, int) { RegenerateRoom(rm, found); });
+}
+
+void MobsGoWith(MobsFound& found) {
+  for (int a : MobAreasInProcess()) {
+    const std::vector<int> slots_in_area = SlotsInArea(a);
+    ForEachRoom(a, [&found](ROOM& rm, int) {
+      rm.mob_arrived = 0;
+      rm.mob_left = 0;
+      for (int i = 0; i < rm.kol_mobs; ++i)
+        if (MOB* m = found.Find(ListGet(rm.mobs, rm.kol_mobs, i))) m->moved = 0;
+    });
+    ForEachRoom(a, [&](ROOM& rm, int) { WanderRoom(a, rm, found, slots_in_area); });
+    // The prompts go only to slots standing in the rooms: with none, the
+    // walk would send nothing.
+    if (slots_in_area.empty()) continue;
+    ForEachRoom(a, [a, &slots_in_area](ROOM& rm, int number) {
+      if ((rm.mob_arrived == 1 || rm.mob_left == 1) && AnyStandsIn(slots_in_area, number))
+        SendToAllRoomEffects(-1, number, a, "", true, false);
+    });
   }
 }
 
@@ -124,32 +185,28 @@ int UsableExits(const EXITS& exits, int directions[NUM_DIRECTIONS]) {
 }
 
 void MobsParam() {
-  for (int a : MobAreasInProcess()) ForEachRoom(a, [](ROOM& rm, int) { RegenerateRoom(rm); });
+  MobsFound found;
+  MobsParamWith(found);
 }
 
 void MobsParamRoom(int area_number, int room_number) {
-  if (ROOM* rm = FindRoom(area_number, room_number)) RegenerateRoom(*rm);
+  MobsFound found;
+  if (ROOM* rm = FindRoom(area_number, room_number)) RegenerateRoom(*rm, found);
 }
 
 void MobsGo() {
-  for (int a : MobAreasInProcess()) {
-    ForEachRoom(a, [](ROOM& rm, int) {
-      rm.mob_arrived = 0;
-      rm.mob_left = 0;
-      for (int i = 0; i < rm.kol_mobs; ++i)
-        if (MOB* m = FindMob(ListGet(rm.mobs, rm.kol_mobs, i))) m->moved = 0;
-    });
-    ForEachRoom(a, [a](ROOM& rm, int) { WanderRoom(a, rm); });
-    // The prompts go only to slots standing in the area: with none, the walk
-    // would send nothing.
-    if (!AnySlotInArea(a)) continue;
-    ForEachRoom(a, [a](ROOM& rm, int number) {
-      if (rm.mob_arrived == 1 || rm.mob_left == 1)
-        SendToAllRoomEffects(-1, number, a, "", true, false);
-    });
-  }
+  MobsFound found;
+  MobsGoWith(found);
 }
 
 void MobsGoRoom(int area_number, int room_number) {
-  if (ROOM* rm = FindRoom(area_number, room_number)) WanderRoom(area_number, *rm);
+  MobsFound found;
+  if (ROOM* rm = FindRoom(area_number, room_number))
+    WanderRoom(area_number, *rm, found, SlotsInArea(area_number));
+}
+
+void MobsHour() {
+  MobsFound found;
+  MobsParamWith(found);
+  MobsGoWith(found);
 }

@@ -23,6 +23,9 @@ void MobsGo();
 // may leave through a usable exit, or stay.
 void MobsGoRoom(int area_number, int room_number);
 
+// MobsParam, then MobsGo, finding each mob once for both.
+void MobsHour();
+
 // The directions, in DIRECTION order, through which one may leave the room
 // within its area: an exit to a room of the same area whose door is none or
 // open. Their number; the first that many entries of `directions` name them.
