@@ -38,7 +38,7 @@ int CreateObj(int area_number, int number) {
   if (inst.sosud.stored()) inst.sosud->plus = sip;
   inst.uid = u;
   inst.exists = true;
-  CreateContainer(u, area_number);
+  if (inst.type == "container") CreateContainer(u, area_number);
   return u;
 }
 

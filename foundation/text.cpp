@@ -198,7 +198,3 @@ std::string_view TextAt(std::string_view line, std::size_t column) {
   if (column > line.size()) return {};
   return line.substr(column);
 }
-
-bool StartsWith(std::string_view line, std::string_view prefix) {
-  return line.size() >= prefix.size() && line.compare(0, prefix.size(), prefix) == 0;
-}

@@ -69,5 +69,9 @@ int ParseIntAt(std::string_view line, std::size_t column, bool* saturated = null
 // The rest of `line` from `column`, or "" when the line is not that long.
 std::string_view TextAt(std::string_view line, std::size_t column);
 
-// True when `line` begins with `prefix`.
-bool StartsWith(std::string_view line, std::string_view prefix);
+// True when `line` begins with `prefix`. Inline: the readers test every line
+// against fixed words, and a known length compares without a library call.
+inline bool StartsWith(std::string_view line, std::string_view prefix) {
+  return line.size() >= prefix.size() &&
+         std::char_traits<char>::compare(line.data(), prefix.data(), prefix.size()) == 0;
+}

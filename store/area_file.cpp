@@ -46,14 +46,13 @@ bool InsideArea(AreaReader& r, bool prefix_end) {
   return false;
 }
 
-}  // namespace
-
-void LoadAreaStream(std::istream& in, const std::string& file) {
-  AreaReader r = OpenAreaReader(in, file, kAreaLineLimit);
+// An area file's text, read whole.
+void LoadAreaText(std::string_view text, const std::string& file) {
+  AreaReader r = OpenAreaReader(text, file, kAreaLineLimit);
   ro = 0;
   bool had_area = false;
   while (ReadLine(r)) {
-    const std::string& line = r.line;
+    const std::string_view line = r.line;
     if (StartsWith(line, "#ARE")) {
       if (had_area) {
         Complain(r, "second \"#AREA\" block ignored: a file holds one area");
@@ -79,13 +78,19 @@ void LoadAreaStream(std::istream& in, const std::string& file) {
   }
 }
 
+}  // namespace
+
+void LoadAreaStream(std::istream& in, const std::string& file) { LoadAreaText(ReadAll(in), file); }
+
 void load_are(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Kept from file to file: the world's files share one buffer.
+  static std::string buffer;
+  std::string_view text;
+  if (!ReadFileInto(path, buffer, text)) {
     LogDataProblem(path, 0, "cannot be read: no area loaded from it");
     return;
   }
-  LoadAreaStream(in, path);
+  LoadAreaText(text, path);
 }
 
 void load_areas() {
@@ -107,7 +112,8 @@ void load_areas() {
 }
 
 void ReadObjBlocks(std::istream& in, const std::string& file, int area_number) {
-  AreaReader r = OpenAreaReader(in, file, kAreaLineLimit);
+  const std::string text = ReadAll(in);
+  AreaReader r = OpenAreaReader(text, file, kAreaLineLimit);
   r.area = area_number;
   while (ReadLine(r)) {
     if (StartsWith(r.line, "#OBJ")) ReadObjBlock(r, area_number, NumberAt(r, 5));

@@ -1,17 +1,17 @@
 #include "store/area_reader.h"
 
-AreaReader OpenAreaReader(std::istream& in, const std::string& file, std::size_t limit) {
+AreaReader OpenAreaReader(std::string_view text, const std::string& file, std::size_t limit) {
   AreaReader r;
-  r.lines.in = &in;
+  r.text = text;
   r.lines.file = file;
   r.lines.limit = limit;
   return r;
 }
 
 bool ReadLine(AreaReader& r) {
-  if (r.at_end || !NextLine(r.lines, r.line)) {
+  if (r.at_end || !NextLineIn(r.lines, r.text, r.next, r.line)) {
     r.at_end = true;
-    r.line.clear();
+    r.line = {};
     return false;
   }
   if (!r.cr_noted && !r.line.empty() && r.line.back() == '\r') {
@@ -52,8 +52,8 @@ int NumberOf(AreaReader& r, std::string_view text) {
   return value;
 }
 
-std::string TextFrom(const AreaReader& r, std::size_t column) {
-  return std::string(TextAt(r.line, column));
+std::string_view TextFrom(const AreaReader& r, std::size_t column) {
+  return TextAt(r.line, column);
 }
 
 void NoteOpenAtEnd(AreaReader& r, std::string_view what) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
 #include <string>
 #include <string_view>
 
@@ -12,17 +11,20 @@
 
 struct AreaReader {
   DataLines lines;
-  std::string line;     // the line last read
-  bool at_end = false;  // the end of the file has been reached
-  int area = -1;        // current area number; -1 while no "#AREA" line was taken
-  int room = 0;         // current room number
-  int direction = 0;    // direction of the last exit line
+  std::string_view text;  // the whole file; its owner outlives the reader
+  std::size_t next = 0;   // where the next line begins in text
+  std::string_view line;  // the line last read, a view into text
+  bool at_end = false;    // the end of the file has been reached
+  int area = -1;          // current area number; -1 while no "#AREA" line was taken
+  int room = 0;           // current room number
+  int direction = 0;      // direction of the last exit line
   bool cr_noted = false;
 };
 
-// A reader on `in` (areas, tables, calendars); `file` names it in the log
-// lines, `limit` is the most characters kept of one line.
-AreaReader OpenAreaReader(std::istream& in, const std::string& file, std::size_t limit);
+// A reader on the text of a file (areas, tables, calendars), read whole
+// beforehand; `file` names it in the log lines, `limit` is the most
+// characters kept of one line.
+AreaReader OpenAreaReader(std::string_view text, const std::string& file, std::size_t limit);
 
 // Reads the next line into r.line; false (and at_end) at the end of the file.
 // Notes once per file that its lines end with a carriage return, which keeps
@@ -39,7 +41,7 @@ long long WideNumberAt(AreaReader& r, std::size_t column);
 int NumberOf(AreaReader& r, std::string_view text);
 
 // The current line's text from `column`, untrimmed ("" when shorter).
-std::string TextFrom(const AreaReader& r, std::size_t column);
+std::string_view TextFrom(const AreaReader& r, std::size_t column);
 
 // Reads lines up to one exactly "~" (or the end of the file) into list from
 // index 0; the count becomes the number of lines when there was at least one.

@@ -92,7 +92,7 @@ void ApplyExitItem(AreaReader& r, EXITS& e, int d, std::string_view item) {
   }
   for (const TextItem& k : kTexts) {
     if (StartsWith(item, k.key)) {
-      (e.*k.field)[d] = std::string(ItemValue(item, k.key.size()));
+      (e.*k.field)[d] = ItemValue(item, k.key.size());
       return;
     }
   }

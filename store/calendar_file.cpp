@@ -40,7 +40,8 @@ const FieldKey<TIME_AREA> kTimeKeys[] = {
 }  // namespace
 
 void ReadListTimeWorld(std::istream& in, const std::string& file, STRING_TIMES& names) {
-  AreaReader r = OpenAreaReader(in, file, kCalendarLineLimit);
+  const std::string text = ReadAll(in);
+  AreaReader r = OpenAreaReader(text, file, kCalendarLineLimit);
   while (ReadLine(r)) {
     for (const Section& s : kSections) {
       if (r.line != s.word) continue;
@@ -49,14 +50,15 @@ void ReadListTimeWorld(std::istream& in, const std::string& file, STRING_TIMES& 
       int& count = names.*(s.count);
       count = 0;
       ReadBlockLines(r, "break;", std::string("section ") + s.word + " (no \"break;\")",
-                     [&] { ListAppend(list, count, r.line); });
+                     [&] { ListAppend(list, count, std::string(r.line)); });
       break;
     }
   }
 }
 
 void ReadWorldTime(std::istream& in, const std::string& file, TIME_AREA& t) {
-  AreaReader r = OpenAreaReader(in, file, kCalendarLineLimit);
+  const std::string text = ReadAll(in);
+  AreaReader r = OpenAreaReader(text, file, kCalendarLineLimit);
   while (ReadLine(r)) ApplyFieldKey(r, t, kTimeKeys);
 }
 

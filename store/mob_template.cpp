@@ -131,7 +131,7 @@ bool ApplySlotKey(AreaReader& r, MOB& m) {
 }
 
 void ApplyMobLine(AreaReader& r, MOB& m) {
-  const std::string& line = r.line;
+  const std::string_view line = r.line;
   if (StartsWith(line, "rasa ")) {
     m.rasa = TextFrom(r, 5);
     LoadRaceMob(r.area);

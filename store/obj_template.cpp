@@ -155,7 +155,7 @@ void ReadPortal(AreaReader& r, PORTAL& p) {
 }
 
 void ApplyObjLine(AreaReader& r, OBJ& o) {
-  const std::string& line = r.line;
+  const std::string_view line = r.line;
   if (ApplyFieldKey(r, o, kObjKeys)) return;
   if (StartsWith(line, "sit ")) {
     o.sit = NumberAt(r, 4) != 0;

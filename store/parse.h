@@ -24,6 +24,18 @@ struct DataLines {
 // and a log line names the file and the line number.
 bool NextLine(DataLines& lines, std::string& line);
 
+// The same on a text held in memory: the line from `next` is cut out of
+// `text` without a copy (a view into it) and `next` moves past its line feed.
+bool NextLineIn(DataLines& lines, std::string_view text, std::size_t& next, std::string_view& line);
+
+// The rest of a stream, for the readers that cut their lines from memory.
+std::string ReadAll(std::istream& in);
+
+// A whole file into `buffer`, which only grows and so serves file after file;
+// `text` views the file's bytes in it. False when the file cannot be opened.
+// A read error ends the text where it came, as it ends a line-by-line read.
+bool ReadFileInto(const std::string& path, std::string& buffer, std::string_view& text);
+
 // One row of a record's key table, the one kind every reader of keyed lines
 // uses: the key (one word and its trailing blank, as the files write it) and
 // the field it fills, a number, a 64-bit number, a text or a world text.
@@ -48,8 +60,9 @@ const FieldKey<T>* FindFieldKey(std::string_view line, const FieldKey<T> (&keys)
   const std::size_t blank = line.find(' ');
   if (blank == std::string_view::npos) return nullptr;
   const std::string_view word = line.substr(0, blank + 1);
+  // The length and the first letter part most keys before any byte compare.
   for (const FieldKey<T>& k : keys)
-    if (k.key == word) return &k;
+    if (k.key.size() == word.size() && k.key[0] == word[0] && k.key == word) return &k;
   return nullptr;
 }
 

@@ -70,7 +70,8 @@ constexpr std::string_view kOpenRecord = "a record (no \"break;\")";
 
 void ReadRaceFile(std::istream& in, const std::string& file, std::map<int, RACE>& table, int& count,
                   bool player_races) {
-  AreaReader r = OpenAreaReader(in, file, kTableLineLimit);
+  const std::string text = ReadAll(in);
+  AreaReader r = OpenAreaReader(text, file, kTableLineLimit);
   while (ReadLine(r)) {
     if (!StartsWith(r.line, "#RACE ")) continue;
     RACE& race = table[count];
@@ -99,7 +100,8 @@ bool OpenTable(std::ifstream& in, const char* path) {
 }  // namespace
 
 void ReadNaps(std::istream& in, const std::string& file) {
-  AreaReader r = OpenAreaReader(in, file, kTableLineLimit);
+  const std::string text = ReadAll(in);
+  AreaReader r = OpenAreaReader(text, file, kTableLineLimit);
   while (ReadLine(r)) {
     if (!StartsWith(r.line, "#NAP ")) continue;
     const int number = NumberAt(r, 5);

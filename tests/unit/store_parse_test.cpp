@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "store/parse.h"
+#include "support/work_dir.h"
 
 namespace {
 
@@ -74,6 +78,73 @@ TEST(StoreParse, NextLineKeepsCarriageReturnAndCutsLongLines) {
   EXPECT_EQ(line, "last");
   EXPECT_EQ(lines.number, 3);
   EXPECT_FALSE(NextLine(lines, line));
+}
+
+// The lines and the last line number of a text, read either way.
+struct ReadLines {
+  std::vector<std::string> lines;
+  int number = 0;
+  bool operator==(const ReadLines&) const = default;
+};
+
+ReadLines FromStream(const std::string& text, std::size_t limit) {
+  std::istringstream in(text);
+  DataLines lines;
+  lines.in = &in;
+  lines.limit = limit;
+  ReadLines out;
+  std::string line;
+  while (NextLine(lines, line)) out.lines.push_back(line);
+  out.number = lines.number;
+  return out;
+}
+
+ReadLines FromMemory(const std::string& text, std::size_t limit) {
+  DataLines lines;
+  lines.limit = limit;
+  ReadLines out;
+  std::size_t next = 0;
+  std::string_view line;
+  while (NextLineIn(lines, text, next, line)) out.lines.emplace_back(line);
+  out.number = lines.number;
+  return out;
+}
+
+TEST(StoreParse, LinesCutFromMemoryAreTheLinesOfAStreamRead) {
+  const std::string cases[] = {
+      "",
+      "\n",
+      "\n\n",
+      "a",
+      "a\n",
+      "a\n\nb",
+      "a\r\nb\r\n",
+      std::string("nul\0inside\n", 12) + "x",
+      std::string(12, 'x'),
+      std::string(12, 'y') + "\n" + std::string(10, 'z') + "\n~",
+  };
+  for (const std::string& text : cases) {
+    EXPECT_EQ(FromMemory(text, 10), FromStream(text, 10)) << text;
+  }
+}
+
+TEST(StoreParse, AWholeFileReadReusesItsBuffer) {
+  test_support::WorkDir work;
+  ASSERT_TRUE(work.Enter("velmora_parse", {"dir"}));
+  std::ofstream("long", std::ios::binary) << std::string(5000, 'l') << "\nend";
+  std::ofstream("short", std::ios::binary) << "s\n";
+  std::string buffer;
+  std::string_view text;
+  ASSERT_TRUE(ReadFileInto("long", buffer, text));
+  EXPECT_EQ(text, std::string(5000, 'l') + "\nend");
+  ASSERT_TRUE(ReadFileInto("short", buffer, text));
+  EXPECT_EQ(text, "s\n");
+  EXPECT_FALSE(ReadFileInto("missing", buffer, text));
+  EXPECT_EQ(text, "");
+  // A folder opens but reads nothing, as a line-by-line read of it does.
+  ASSERT_TRUE(ReadFileInto("dir", buffer, text));
+  EXPECT_EQ(text, "");
+  work.Leave();
 }
 
 }  // namespace
