@@ -2,7 +2,9 @@
 // the game, with 1 and with 60 connected clients, against a minimal
 // select-loop server that answers the same bytes and writes the same log line
 // per line as the server's log must (open, append, close, and the console
-// copy), measured in the same run.
+// copy). The two servers run side by side with the same clients and their
+// round trips alternate, so that the load of a shared machine falls on both
+// alike.
 //
 //   build/roundtrip_bench [--benchmark_...]     (velmora is taken from the
 //   same folder, or from $VELMORA_BINARY)
@@ -40,7 +42,7 @@ using bench_figures::Percentile;
 const char* const kCommand = "абырвалг\r\n";
 const char* const kAnswer = "Чего?\r\n\r\n<50/50hp 30/30mana 80/80mv>\r\n";
 const char* const kPromptEnd = "mv>\r\n";
-const int kRoundTrips = 2000;
+const int kRoundTrips = 5000;  // for each of the two servers
 
 void Die(const std::string& what) {
   std::fprintf(stderr, "roundtrip_bench: %s\n", what.c_str());
@@ -127,9 +129,12 @@ int FreePort() {
 void LogLine(int fd, const std::string& name, const std::string& line) {
   const std::string text =
       "Socket: " + std::to_string(fd) + "; Name: " + name + "; Command: " + line + "\n";
-  if (std::FILE* f = std::fopen("data/logs/game.log", "ae")) {
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+  // The least a line appended at once needs: open, one write, close.
+  int log = open("data/logs/game.log", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (log >= 0) {
+    ssize_t written = write(log, text.data(), text.size());
+    (void)written;
+    close(log);
   }
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
@@ -278,6 +283,29 @@ struct Setup {
 std::map<std::string, Setup> setups;
 std::map<std::string, std::vector<double>> samples_us;
 
+// What the kernel counts of a server process: nanoseconds on a CPU and
+// nanoseconds runnable but waiting for one.
+struct SchedTimes {
+  long long run_ns = 0;
+  long long wait_ns = 0;
+};
+std::map<std::string, SchedTimes> sched_totals;
+
+SchedTimes ReadSchedTimes(pid_t pid) {
+  SchedTimes t;
+  if (std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r")) {
+    if (std::fscanf(f, "%lld %lld", &t.run_ns, &t.wait_ns) != 2) t = SchedTimes{};
+    std::fclose(f);
+  }
+  return t;
+}
+
+void AddSchedTimes(const std::string& key, pid_t pid, const SchedTimes& before) {
+  SchedTimes after = ReadSchedTimes(pid);
+  sched_totals[key].run_ns += after.run_ns - before.run_ns;
+  sched_totals[key].wait_ns += after.wait_ns - before.wait_ns;
+}
+
 void StopSetup(Setup& s) {
   s.clients.clear();
   if (s.pid > 0) {
@@ -288,9 +316,18 @@ void StopSetup(Setup& s) {
   if (!s.dir.empty()) std::system(("rm -rf '" + s.dir + "'").c_str());
 }
 
+std::string Key(bool velmora, int clients) {
+  return std::string(velmora ? "velmora" : "echo") + "/" + std::to_string(clients);
+}
+
 Setup& Prepare(bool velmora, int clients) {
-  std::string key = std::string(velmora ? "velmora" : "echo") + "/" + std::to_string(clients);
-  Setup& s = setups[key];
+  // Servers of another client count are no longer measured: they go.
+  for (auto& [key, other] : setups)
+    if (other.pid > 0 && key != Key(true, clients) && key != Key(false, clients)) {
+      StopSetup(other);
+      other = Setup{};
+    }
+  Setup& s = setups[Key(velmora, clients)];
   if (s.pid > 0) return s;
   int port = FreePort();
   if (velmora) {
@@ -311,39 +348,51 @@ Setup& Prepare(bool velmora, int clients) {
   return s;
 }
 
-void RoundTrip(benchmark::State& state, const std::string& name, bool velmora, int clients) {
-  Setup& s = Prepare(velmora, clients);
+// One round trip of the setup's measured client, in nanoseconds.
+long long TimedTrip(Setup& s) {
   Conn& c = *s.clients.back();
-  std::vector<double>& out = samples_us[name];
+  long long t0 = NowNs();
+  c.Send(kCommand);
+  c.Until(kPromptEnd);
+  return NowNs() - t0;
+}
+
+// Each iteration one round trip to each server, the one that goes first
+// changing every time; the iteration's time is velmora's.
+void RoundTrips(benchmark::State& state, int clients) {
+  Setup& echo = Prepare(false, clients);
+  Setup& velmora = Prepare(true, clients);
+  std::vector<double>& echo_us = samples_us[Key(false, clients)];
+  std::vector<double>& velmora_us = samples_us[Key(true, clients)];
+  bool echo_first = true;
+  const SchedTimes echo_before = ReadSchedTimes(echo.pid);
+  const SchedTimes velmora_before = ReadSchedTimes(velmora.pid);
   for (auto _ : state) {
-    long long t0 = NowNs();
-    c.Send(kCommand);
-    c.Until(kPromptEnd);
-    long long t1 = NowNs();
-    state.SetIterationTime((t1 - t0) / 1e9);
-    out.push_back((t1 - t0) / 1e3);
+    long long e = 0, v = 0;
+    if (echo_first) {
+      e = TimedTrip(echo);
+      v = TimedTrip(velmora);
+    } else {
+      v = TimedTrip(velmora);
+      e = TimedTrip(echo);
+    }
+    echo_first = !echo_first;
+    state.SetIterationTime(v / 1e9);
+    echo_us.push_back(e / 1e3);
+    velmora_us.push_back(v / 1e3);
   }
+  AddSchedTimes(Key(false, clients), echo.pid, echo_before);
+  AddSchedTimes(Key(true, clients), velmora.pid, velmora_before);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
-  struct Case {
-    const char* name;
-    bool velmora;
-    int clients;
-  };
-  const Case cases[] = {{"echo/1", false, 1},
-                        {"velmora/1", true, 1},
-                        {"echo/60", false, 60},
-                        {"velmora/60", true, 60}};
-  for (const Case& k : cases) {
-    bool v = k.velmora;
-    int n = k.clients;
-    std::string name = k.name;
-    benchmark::RegisterBenchmark(k.name,
-                                 [v, n, name](benchmark::State& st) { RoundTrip(st, name, v, n); })
+  const int client_counts[] = {1, 60};
+  for (int n : client_counts) {
+    benchmark::RegisterBenchmark(("roundtrip/" + std::to_string(n)).c_str(),
+                                 [n](benchmark::State& st) { RoundTrips(st, n); })
         ->UseManualTime()
         ->Iterations(kRoundTrips)
         ->Unit(benchmark::kMicrosecond);
@@ -353,17 +402,25 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   for (auto& [name, s] : setups) StopSetup(s);
 
-  std::printf("\nround trip of an unknown command, microseconds\n");
-  std::printf("%-12s %10s %10s\n", "", "median", "p99");
+  std::printf(
+      "\nround trip of an unknown command, microseconds (cpu/trip and wait/trip: the\n"
+      "server process on a CPU, and runnable waiting for one, per round trip)\n");
+  std::printf("%-12s %10s %10s %10s %10s\n", "", "median", "p99", "cpu/trip", "wait/trip");
   std::map<std::string, std::pair<double, double>> figures;
-  for (const Case& k : cases) {
-    auto it = samples_us.find(k.name);
-    if (it == samples_us.end()) continue;
-    double med = Percentile(it->second, 0.5), p99 = Percentile(it->second, 0.99);
-    figures[k.name] = {med, p99};
-    std::printf("%-12s %10.1f %10.1f\n", k.name, med, p99);
-  }
-  for (int n : {1, 60}) {
+  for (int n : client_counts)
+    for (bool v : {false, true}) {
+      auto it = samples_us.find(Key(v, n));
+      if (it == samples_us.end()) continue;
+      double med = Percentile(it->second, 0.5), p99 = Percentile(it->second, 0.99);
+      figures[it->first] = {med, p99};
+      // The server's own time on a CPU per round trip, and its time waiting
+      // for one: what it adds, and what the machine's load took.
+      const SchedTimes& t = sched_totals[it->first];
+      const double trips = static_cast<double>(it->second.size());
+      std::printf("%-12s %10.1f %10.1f %10.1f %10.1f\n", it->first.c_str(), med, p99,
+                  t.run_ns / 1e3 / trips, t.wait_ns / 1e3 / trips);
+    }
+  for (int n : client_counts) {
     auto e = figures.find("echo/" + std::to_string(n));
     auto v = figures.find("velmora/" + std::to_string(n));
     if (e == figures.end() || v == figures.end() || e->second.first <= 0 || e->second.second <= 0)

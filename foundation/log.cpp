@@ -1,18 +1,38 @@
 #include "foundation/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace {
 const char* const kLogPath = "data/logs/game.log";
+
+// Appends with plain calls: a stream would add a buffer, a stat and a seek
+// to every line.
+void AppendToLog(const std::string& text) {
+  // Opened per call so that every line is on disk at once; O_CLOEXEC: no
+  // descriptor survives into the restart command.
+  int fd = open(kLogPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (n < 0 && errno == EINTR)
+      continue;
+    else
+      break;
+  }
+  close(fd);
 }
 
+}  // namespace
+
 void TypeString(std::string text, bool echo) {
-  // Opened per call so that every line is on disk at once; "e": no
-  // descriptor survives into the restart command.
-  if (std::FILE* f = std::fopen(kLogPath, "ae")) {
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-  }
+  AppendToLog(text);
   if (echo) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);

@@ -353,17 +353,19 @@ void CloseEndedConnections() {
     ended = false;
     for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
       if (players[slot].socket == 0) continue;
-      if (connections[slot].closing) {
+      const CONNECTION& c = connections[slot];
+      if (c.closing) {
         CloseConnection(slot);
         continue;
       }
-      if (!OutputBroken(slot)) continue;
+      if (!c.output_broken) continue;
       ExitPlayer(slot);
       TypeString("Connection closed!\n", true);
       ended = true;
     }
-    // The announcements may have broken further slots.
-    FlushAllOutput();
+    // The announcements may have broken further slots. Closing alone queues
+    // nothing, so without an end there is nothing new to send.
+    if (ended) FlushAllOutput();
   }
 }
 

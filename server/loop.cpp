@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "foundation/clock.h"
+#include "foundation/connection_slot.h"
 #include "foundation/log.h"
 #include "foundation/player.h"
 #include "foundation/random.h"
@@ -151,13 +152,17 @@ void build_select_list() {
   FD_ZERO(&socks);
   FD_ZERO(&write_socks);
   if (server_socket >= 0) FD_SET(server_socket, &socks);
+  // Every pass walks every slot: the records are read directly rather than
+  // through the checked per-slot calls.
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    int fd = players[slot].socket;
+    const Player& p = players[slot];
+    int fd = p.socket;
     if (fd == 0) continue;
+    const CONNECTION& c = connections[slot];
     // A slot with this much unhandled input waits until the ticks drain it;
     // one marked to be closed is read no more.
-    if (!InputBacklogged(slot) && !SlotClosing(slot)) FD_SET(fd, &socks);
-    if (OutputPending(slot)) FD_SET(fd, &write_socks);
+    if (p.input.size() <= kMaxPendingInput && !c.closing) FD_SET(fd, &socks);
+    if (!c.output.empty()) FD_SET(fd, &write_socks);
     if (fd > highsock) highsock = fd;
   }
 }
