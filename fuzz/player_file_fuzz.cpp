@@ -5,15 +5,18 @@
 #include <sstream>
 
 #include "fuzz/fuzz_support.h"
+#include "store/area_file.h"
 #include "store/obj_file.h"
 #include "store/password.h"
 #include "store/player_file.h"
 
+// The hash of "fuzz", made once by HashPassword: hashing a clear password on
+// every run would cost more than all the reading.
+constexpr const char* kFuzzHash =
+    "$y$j9T$tih0OMnMVT7ZQFDuDT4.g/$pcjMh3i.zH3PDfZTLsjai11OipRLCmVlmIB54eMT5Y/";
+
 int main(int argc, char** argv) {
   fuzz::Prepare(argc > 1 ? argv[1] : nullptr);
-  // Hashing a clear password on every run would cost more than the reading.
-  std::string hash;
-  HashPassword("fuzz", hash);
   const std::string input = fuzz::ReadInput();
   const std::size_t split = input.find("\n@@objs\n");
   std::istringstream player_text(input.substr(0, split));
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
     ReadObjBlocks(obj_text, "fuzz.obj", 0);
   }
   ReplaceSavedUids(0);
-  if (!IsPasswordHash(players[0].pass)) players[0].pass = hash;
+  if (!IsPasswordHash(players[0].pass)) players[0].pass = kFuzzHash;
   std::string out;
   PlayerFileText(players[0], out);
   SaveObjPlayer(0);
