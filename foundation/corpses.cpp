@@ -25,6 +25,9 @@ int NewCorpse(const std::string& genitive, const char* colour, int at_area, int 
   corpse.level = 0;
   corpse.type = "container";
   corpse.container->vmest = 1000;
+  // Its free places as the readers give every object: a carried corpse then
+  // loads back as it was saved.
+  corpse.kol_mest_n = corpse.kol_mest;
   corpse.number_area = 0;
   corpse.number_in_area = 0;
   return u;

@@ -513,3 +513,13 @@ TEST_F(StoreObjFile, MissingObjectFileRecreatesNothing) {
   ASSERT_EQ(chdir(old_cwd.c_str()), 0);
   std::system(("rm -rf '" + dir + "'").c_str());
 }
+
+TEST_F(StoreObjFile, ACarriedCorpseLoadsBackAsSaved) {
+  MOB& wolf = mobs[max_uid_mobs++];
+  wolf.name_2 = "Волка";
+  wolf.ves = 30;
+  Carry(0, CreateTrupMob(max_uid_mobs - 1));
+  const std::string first = SaveObjPlayer(0);
+  LoadText(0, first);
+  EXPECT_EQ(WithoutUids(SaveObjPlayer(0)), WithoutUids(first));
+}
