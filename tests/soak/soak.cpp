@@ -192,8 +192,8 @@ struct View {
 void AddContents(int uid, std::vector<std::string>& into) {
   const OBJ& o = ObjOrEmpty(uid);
   if (o.type != "container") return;
-  for (int i = 0; i < o.container.size_inv; ++i) {
-    const int content = ListGet(o.container.objs, o.container.size_inv, i);
+  for (int i = 0; i < o.container->size_inv; ++i) {
+    const int content = ListGet(o.container->objs, o.container->size_inv, i);
     if (content != 0) into.push_back(ObjWord(content));
   }
 }

@@ -127,12 +127,12 @@ void WorldCheck::CheckTotals(const Snapshot& now, std::vector<std::string>& fail
     const OBJ& o = ObjOrEmpty(uid);
     if (o.type != "container") continue;
     long long ves = 0, size = 0;
-    for (int i = 0; i < o.container.size_inv; ++i) {
-      const OBJ& content = ObjOrEmpty(ListGet(o.container.objs, o.container.size_inv, i));
+    for (int i = 0; i < o.container->size_inv; ++i) {
+      const OBJ& content = ObjOrEmpty(ListGet(o.container->objs, o.container->size_inv, i));
       ves += content.ves;
       size += content.size;
     }
-    const std::pair<long long, long long> own{o.ves - ves, o.container.vmest_n - size};
+    const std::pair<long long, long long> own{o.ves - ves, o.container->vmest_n - size};
     auto [first, fresh] = container_own_.emplace(uid, own);
     if (!fresh && first->second != own)
       failures.push_back("container totals: uid " + N(uid) + " in " + Describe(where) + " weighs " +

@@ -28,8 +28,8 @@ struct Scene {
       return o;
     };
     OBJ& b = thing(1, "Мешок", "container", 2, 0);
-    b.container.vmest = 100;
-    ListAppend(b.container.objs, b.container.size_inv, 2);
+    b.container->vmest = 100;
+    ListAppend(b.container->objs, b.container->size_inv, 2);
     thing(2, "Камень", "", 7, 3);
     thing(3, "Хлеб", "eat", 1, 1);
     thing(4, "Меч", "", 10, 5);
@@ -39,7 +39,7 @@ struct Scene {
     p.sila_n = 10;
     p.eatmax = 100;
     bag = w.PlaceObj(1, 1, 1);
-    stone = ListGet(objs[bag].container.objs, 1, 0);
+    stone = ListGet(objs[bag].container->objs, 1, 0);
     stool = w.PlaceObj(1, 1, 5);
     bread = w.GiveObj(0, 1, 3);
     sword = w.GiveObj(0, 1, 4);
@@ -93,7 +93,7 @@ TEST(WorldCheck, NamesEachPlantedFault) {
       {"the stone taken out of the bag without its weight",
        [](Scene& s) {
          OBJ& bag = objs[s.bag];
-         ListRemove(bag.container.objs, bag.container.size_inv, 0);
+         ListRemove(bag.container->objs, bag.container->size_inv, 0);
          ListAppend(players[0].inventar.objs, players[0].inventar.kol_objs, s.stone);
          players[0].inventar.ves += 7;
          players[0].inventar.vmest += 3;
