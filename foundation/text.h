@@ -70,8 +70,9 @@ int ParseIntAt(std::string_view line, std::size_t column, bool* saturated = null
 std::string_view TextAt(std::string_view line, std::size_t column);
 
 // True when `line` begins with `prefix`. Inline: the readers test every line
-// against fixed words, and a known length compares without a library call.
+// against many words, and the first byte turns most of them away at once.
 inline bool StartsWith(std::string_view line, std::string_view prefix) {
-  return line.size() >= prefix.size() &&
+  if (prefix.empty()) return true;
+  return line.size() >= prefix.size() && line[0] == prefix[0] &&
          std::char_traits<char>::compare(line.data(), prefix.data(), prefix.size()) == 0;
 }
