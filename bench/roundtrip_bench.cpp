@@ -3,8 +3,9 @@
 // select-loop server that answers the same bytes and writes the same log line
 // per line as the server's log must (open, append, close, and the console
 // copy). The two servers run side by side with the same clients and their
-// round trips alternate, so that the load of a shared machine falls on both
-// alike.
+// round trips alternate, and the bench, both servers and the clients share
+// one CPU (a round trip runs one of them at a time), so that the load of a
+// shared machine falls on both alike and neither is left on a busier CPU.
 //
 //   build/roundtrip_bench [--benchmark_...]     (velmora is taken from the
 //   same folder, or from $VELMORA_BINARY)
@@ -14,6 +15,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/select.h>
 #include <sys/socket.h>
@@ -389,6 +391,11 @@ void RoundTrips(benchmark::State& state, int clients) {
 
 int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
+  // The CPU it starts on; the servers inherit it.
+  cpu_set_t one_cpu;
+  CPU_ZERO(&one_cpu);
+  CPU_SET(sched_getcpu(), &one_cpu);
+  sched_setaffinity(0, sizeof one_cpu, &one_cpu);
   const int client_counts[] = {1, 60};
   for (int n : client_counts) {
     benchmark::RegisterBenchmark(("roundtrip/" + std::to_string(n)).c_str(),
