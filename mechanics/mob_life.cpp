@@ -16,23 +16,6 @@ void ForEachRoom(int area_number, Visit visit) {
   if (AREA* a = FindArea(area_number)) ForEachRoomOfArea(*a, visit);
 }
 
-// The mobs of the walks, each found in the table once. Mobs never leave the
-// table (a killed one stays, marked dead), so one found stays where it was
-// found for as long as the walks run; uids past the next one are searched
-// every time.
-class MobsFound {
- public:
-  MOB* Find(int uid) {
-    if (uid < 0 || uid >= static_cast<int>(found_.size())) return FindMob(uid);
-    MOB*& at = found_[uid];
-    if (at == nullptr) at = FindMob(uid);
-    return at;
-  }
-
- private:
-  std::vector<MOB*> found_ = std::vector<MOB*>(std::max(max_uid_mobs, 0));
-};
-
 // The slots whose players stand in the area, as the room broadcasts pick
 // them (whether in the game or not).
 std::vector<int> SlotsInArea(int area_number) {
@@ -205,8 +188,7 @@ void MobsGoRoom(int area_number, int room_number) {
     WanderRoom(area_number, *rm, found, SlotsInArea(area_number));
 }
 
-void MobsHour() {
-  MobsFound found;
+void MobsHour(MobsFound& found) {
   MobsParamWith(found);
   MobsGoWith(found);
 }
