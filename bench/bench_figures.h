@@ -17,6 +17,14 @@ inline long long NowNs() {
   return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
+// The CPU time of the calling thread: what a step cost without the time the
+// machine gave to others meanwhile.
+inline long long ThreadCpuNs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
 // The sample at fraction p (0.5 the median) of the sorted samples; 0 for none.
 inline double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;

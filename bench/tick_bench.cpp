@@ -30,6 +30,7 @@ namespace {
 
 using bench_figures::NowNs;
 using bench_figures::Percentile;
+using bench_figures::ThreadCpuNs;
 
 namespace fs = std::filesystem;
 
@@ -125,7 +126,10 @@ void RefreshFights() {
   }
 }
 
-void Record(benchmark::State& state, const std::string& name, long long t0, long long t1) {
+// A step's wall time, and its thread CPU time (from `cpu0`) under "name cpu".
+void Record(benchmark::State& state, const std::string& name, long long t0, long long t1,
+            long long cpu0) {
+  samples_us[name + " cpu"].push_back((ThreadCpuNs() - cpu0) / 1e3);
   state.SetIterationTime((t1 - t0) / 1e9);
   samples_us[name].push_back((t1 - t0) / 1e3);
 }
@@ -145,9 +149,10 @@ void BM_GameHour(benchmark::State& state) {
     DrainOutput();
     FeedPlayers();
     world.sec_count = world.sec_in_hour - 1;
+    const long long cpu0 = ThreadCpuNs();
     const long long t0 = NowNs();
     DoStuff();
-    Record(state, name, t0, NowNs());
+    Record(state, name, t0, NowNs(), cpu0);
     BareLoopBeside(bare);
   }
   state.counters["mobs"] = static_cast<double>(mobs.size());
@@ -161,9 +166,10 @@ void BM_FightSecond(benchmark::State& state) {
     DrainOutput();
     RefreshFights();
     world.sec_count = 0;
+    const long long cpu0 = ThreadCpuNs();
     const long long t0 = NowNs();
     DoStuff();
-    Record(state, "fight second", t0, NowNs());
+    Record(state, "fight second", t0, NowNs(), cpu0);
     BareLoopBeside("bare/fight");
   }
   int fighting = 0;
@@ -187,9 +193,9 @@ int main(int argc, char** argv) {
   auto median = [](const char* n) { return Percentile(samples_us[n], 0.5); };
   auto p99 = [](const char* n) { return Percentile(samples_us[n], 0.99); };
   std::printf("\nmicroseconds          median        p99\n");
-  for (const char* n :
-       {"hour/200", "bare/200", "fight second", "bare/fight", "hour/400", "bare/400"})
-    if (!samples_us[n].empty()) std::printf("%-14s %12.1f %10.1f\n", n, median(n), p99(n));
+  for (const char* n : {"hour/200", "hour/200 cpu", "bare/200", "fight second", "fight second cpu",
+                        "bare/fight", "hour/400", "bare/400"})
+    if (!samples_us[n].empty()) std::printf("%-16s %10.1f %10.1f\n", n, median(n), p99(n));
   if (median("bare/200") > 0 && median("bare/fight") > 0) {
     const double h = median("hour/200"), hp = p99("hour/200"), b = median("bare/200");
     std::printf(
@@ -200,6 +206,7 @@ int main(int argc, char** argv) {
         "fight second: median %.3f ms, p99 %.3f ms (goal <= 0.5 ms) %s; %.1fx the bare loop\n",
         f / 1e3, fp / 1e3, fp <= 500 ? "met" : "missed", f / fb);
   }
+  std::printf("(cpu: the thread's CPU time, without the time the machine gave to others)\n");
   if (median("hour/200") > 0 && median("hour/400") > 0)
     std::printf("world doubled: hour %.2fx, bare loop %.2fx (linear: 2x)\n",
                 median("hour/400") / median("hour/200"), median("bare/400") / median("bare/200"));

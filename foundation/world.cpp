@@ -87,6 +87,15 @@ ROOM& RoomToWrite(int area_number, int room_number) {
 }
 
 MOB* FindMob(int uid) { return FindIn(mobs, uid); }
+
+MobsFound::MobsFound() : found_(std::max(max_uid_mobs, 0)) {}
+
+MOB* MobsFound::Find(int uid) {
+  if (uid < 0 || uid >= static_cast<int>(found_.size())) return FindMob(uid);
+  MOB*& at = found_[uid];
+  if (at == nullptr) at = FindMob(uid);
+  return at;
+}
 OBJ* FindObj(int uid) { return FindIn(objs, uid); }
 
 RACE* FindRace(int index) {

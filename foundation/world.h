@@ -265,6 +265,18 @@ ROOM* FindRoom(int area_number, int room_number);
 // hourly work never walks it. Reads go through FindRoom and never insert.
 ROOM& RoomToWrite(int area_number, int room_number);
 MOB* FindMob(int uid);
+// The mobs of a run of walks (the hour's), each found in the table once.
+// Mobs never leave the table but with the whole world (a killed one stays,
+// marked dead), so a mob found stays where it was found for as long as the
+// run lasts; uids from max_uid_mobs at the start on are searched every time.
+class MobsFound {
+ public:
+  MobsFound();
+  MOB* Find(int uid);
+
+ private:
+  std::vector<MOB*> found_;
+};
 OBJ* FindObj(int uid);
 RACE* FindRace(int index);  // 0..kol_races-1
 // The index of the first player race with that name; -1 when none has it.

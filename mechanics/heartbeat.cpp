@@ -31,13 +31,13 @@ bool RegisteredInGame(int slot) { return TestInGame(slot) && players[slot].reg !
 
 // Each area's repopulation countdown falls by one; at 0 the area re-creates
 // its missing mobs and the countdown starts again.
-void CountDownRepopulation() {
+void CountDownRepopulation(MobsFound& found) {
   for (int i = 0; i < ar; ++i) {
     const int number = AreaNumberAt(i);
     AREA* a = FindArea(number);
     if (!a || --a->repop_timer != 0) continue;
     a->repop_timer = REPOP_HOURS;
-    Repop(number, -1);
+    Repop(number, -1, found);
   }
 }
 
@@ -52,10 +52,11 @@ void DoStuff() {
     if (p.fight_wait > 0) p.fight_wait--;
   }
   if (world.sec_count == world.sec_in_hour) {
-    CountDownRepopulation();
+    MobsFound found;
+    CountDownRepopulation(found);
     world.sec_count = 0;
     PlayersParam();
-    MobsHour();
+    MobsHour(found);
     TimeWorld();
     Reboot();
   }

@@ -16,23 +16,6 @@ void ForEachRoom(int area_number, Visit visit) {
   if (AREA* a = FindArea(area_number)) ForEachRoomOfArea(*a, visit);
 }
 
-// The mobs of the walks, each found in the table once. Mobs never leave the
-// table (a killed one stays, marked dead), so one found stays where it was
-// found for as long as the walks run; uids past the next one are searched
-// every time.
-class MobsFound {
- public:
-  MOB* Find(int uid) {
-    if (uid < 0 || uid >= static_cast<int>(found_.size())) return FindMob(uid);
-    MOB*& at = found_[uid];
-    if (at == nullptr) at = FindMob(uid);
-    return at;
-  }
-
- private:
-  std::vector<MOB*> found_ = std::vector<MOB*>(std::max(max_uid_mobs, 0));
-};
-
 // The slots whose players stand in the area, as the room broadcasts pick
 // them (whether in the game or not).
 std::vector<int> SlotsInArea(int area_number) {
@@ -81,12 +64,13 @@ void RegenerateRoom(ROOM& rm, MobsFound& found) {
   }
 }
 
-// Leaves by the exit in `direction` to the room `to` of the same area. False
-// when that room does not exist: the mob then stays where it is.
-bool MoveMob(int area_number, ROOM& from, int position, int uid, MOB& m, int direction,
+// Leaves by the exit in `direction` to the room `to` of the same area (`home`,
+// the area of that number). False when that room does not exist: the mob
+// then stays where it is.
+bool MoveMob(AREA& home, int area_number, ROOM& from, int position, int uid, MOB& m, int direction,
              const std::vector<int>& slots_in_area) {
   const int to_number = from.exits.exit[direction];
-  ROOM* to = FindRoom(area_number, to_number);
+  ROOM* to = home.rooms.Find(to_number);
   if (to == nullptr) return false;
   ListRemove(from.mobs, from.kol_mobs, position);
   m.area = area_number;
@@ -110,7 +94,7 @@ bool MoveMob(int area_number, ROOM& from, int position, int uid, MOB& m, int dir
 }
 
 // Each mob of the room that may leave takes a usable exit, or stays.
-void WanderRoom(int area_number, ROOM& rm, MobsFound& found,
+void WanderRoom(AREA& home, int area_number, ROOM& rm, MobsFound& found,
                 const std::vector<int>& slots_in_area) {
   for (int i = 0; i < rm.kol_mobs;) {
     const int uid = ListGet(rm.mobs, rm.kol_mobs, i);
@@ -128,7 +112,7 @@ void WanderRoom(int area_number, ROOM& rm, MobsFound& found,
       continue;
     }
     const int r = Random(k + 1);
-    if (r == k || !MoveMob(area_number, rm, i, uid, *m, directions[r], slots_in_area)) {
+    if (r == k || !MoveMob(home, area_number, rm, i, uid, *m, directions[r], slots_in_area)) {
       ++i;
       continue;
     }
@@ -143,18 +127,21 @@ void MobsParamWith(MobsFound& found) {
 
 void MobsGoWith(MobsFound& found) {
   for (int a : MobAreasInProcess()) {
+    AREA* home = FindArea(a);
+    if (home == nullptr) continue;
     const std::vector<int> slots_in_area = SlotsInArea(a);
-    ForEachRoom(a, [&found](ROOM& rm, int) {
+    ForEachRoomOfArea(*home, [&found](ROOM& rm, int) {
       rm.mob_arrived = 0;
       rm.mob_left = 0;
       for (int i = 0; i < rm.kol_mobs; ++i)
         if (MOB* m = found.Find(ListGet(rm.mobs, rm.kol_mobs, i))) m->moved = 0;
     });
-    ForEachRoom(a, [&](ROOM& rm, int) { WanderRoom(a, rm, found, slots_in_area); });
+    ForEachRoomOfArea(*home,
+                      [&](ROOM& rm, int) { WanderRoom(*home, a, rm, found, slots_in_area); });
     // The prompts go only to slots standing in the rooms: with none, the
     // walk would send nothing.
     if (slots_in_area.empty()) continue;
-    ForEachRoom(a, [a, &slots_in_area](ROOM& rm, int number) {
+    ForEachRoomOfArea(*home, [a, &slots_in_area](ROOM& rm, int number) {
       if ((rm.mob_arrived == 1 || rm.mob_left == 1) && AnyStandsIn(slots_in_area, number))
         SendToAllRoomEffects(-1, number, a, "", true, false);
     });
@@ -202,11 +189,10 @@ void MobsGo() {
 void MobsGoRoom(int area_number, int room_number) {
   MobsFound found;
   if (ROOM* rm = FindRoom(area_number, room_number))
-    WanderRoom(area_number, *rm, found, SlotsInArea(area_number));
+    WanderRoom(*FindArea(area_number), area_number, *rm, found, SlotsInArea(area_number));
 }
 
-void MobsHour() {
-  MobsFound found;
+void MobsHour(MobsFound& found) {
   MobsParamWith(found);
   MobsGoWith(found);
 }

@@ -23,8 +23,9 @@ void MobsGo();
 // may leave through a usable exit, or stay.
 void MobsGoRoom(int area_number, int room_number);
 
-// MobsParam, then MobsGo, finding each mob once for both.
-void MobsHour();
+// MobsParam, then MobsGo, each mob found once for both (and for whatever
+// else of the hour shares `found`).
+void MobsHour(MobsFound& found);
 
 // The directions, in DIRECTION order, through which one may leave the room
 // within its area: an exit to a room of the same area whose door is none or

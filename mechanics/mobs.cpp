@@ -84,12 +84,19 @@ int CreateMob(int area_number, int number) {
 }
 
 void Repop(int area_number, int slot) {
+  MobsFound found;
+  Repop(area_number, slot, found);
+}
+
+void Repop(int area_number, int slot, MobsFound& found) {
   AREA* a = FindArea(area_number);
   if (a == nullptr) return;
-  ForEachRoomOfArea(*a, [a, area_number](ROOM& rm, int) {
+  ForEachRoomOfArea(*a, [a, area_number, &found](ROOM& rm, int) {
     for (int e = 0; e < rm.kol_repop; ++e) {
       const int last = ListGet(rm.repop_mobs, rm.kol_repop, e);
-      if (last != 0 && MobOrEmpty(last).area == a->number) continue;
+      const MOB* standing = last != 0 ? found.Find(last) : nullptr;
+      // A uid that names no mob reads as the empty record, which stands in area 0.
+      if (last != 0 && (standing != nullptr ? standing->area : 0) == a->number) continue;
       const int u = CreateMob(area_number, ListGet(rm.repop_numbers, rm.kol_repop, e));
       if (u == 0) continue;
       ListAppend(rm.mobs, rm.kol_mobs, u);
