@@ -3,10 +3,13 @@
 // the resident memory of the loaded world against the size of its files.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,17 +60,12 @@ void BM_ReadLinesOnly(benchmark::State& state) {
 BENCHMARK(BM_ReadLinesOnly)->Unit(benchmark::kMillisecond);
 
 template <class F>
-double BestMs(F f, int runs) {
-  double best = 1e300;
-  for (int i = 0; i < runs; ++i) {
-    timespec t0{}, t1{};
-    clock_gettime(CLOCK_MONOTONIC, &t0);
-    f();
-    clock_gettime(CLOCK_MONOTONIC, &t1);
-    double ms = (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6;
-    if (ms < best) best = ms;
-  }
-  return best;
+double Ms(F f) {
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_MONOTONIC, &t0);
+  f();
+  clock_gettime(CLOCK_MONOTONIC, &t1);
+  return (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -80,7 +78,7 @@ int main(int argc, char** argv) {
   // Memory first, in a process that has loaded nothing yet.
   EmptyWorldWithTables();
   long long before = ResidentBytes();
-  load_areas();
+  const double first_ms = Ms([] { load_areas(); });
   long long after = ResidentBytes();
   std::printf(
       "world: %d areas, %d rooms, %d mob and %d object templates, %d mobs and %d objects placed\n",
@@ -89,13 +87,29 @@ int main(int argc, char** argv) {
               g_file_bytes / 1e6, (after - before) / 1e6,
               static_cast<double>(after - before) / static_cast<double>(g_file_bytes));
 
-  double load_ms = BestMs(
-      [] {
-        EmptyWorldWithTables();
-        load_areas();
-      },
-      3);
-  double read_ms = BestMs([] { benchmark::DoNotOptimize(LineRead()); }, 3);
+  // A fresh heap pays a page fault for every page it first touches; what that
+  // alone costs here, for fresh pages of the world's resident size.
+  const std::size_t resident = static_cast<std::size_t>(std::max(after - before, 4096LL));
+  const double touch_ms = Ms([&] {
+    void* fresh = mmap(nullptr, resident, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (fresh == MAP_FAILED) return;
+    for (std::size_t i = 0; i < resident; i += 4096) static_cast<volatile char*>(fresh)[i] = 1;
+    munmap(fresh, resident);
+  });
+  std::printf(
+      "first load, into this fresh process: %.1f ms; touching as many fresh pages alone: %.1f ms\n",
+      first_ms, touch_ms);
+
+  // Reloads into the heap the previous world left: the load and the line read
+  // take turns, so that both meet the same machine; the best of each.
+  double reset_ms = 1e300, load_ms = 1e300, read_ms = 1e300;
+  for (int run = 0; run < 5; ++run) {
+    reset_ms = std::min(reset_ms, Ms([] { EmptyWorldWithTables(); }));
+    load_ms = std::min(load_ms, Ms([] { load_areas(); }));
+    read_ms = std::min(read_ms, Ms([] { benchmark::DoNotOptimize(LineRead()); }));
+  }
+  std::printf("reload: the previous world's reset %.1f ms, then the load %.1f ms\n", reset_ms,
+              load_ms);
   std::printf("load %.1f ms, line-by-line read %.1f ms, ratio %.2f (goal <= 3)\n", load_ms, read_ms,
               load_ms / read_ms);
   std::fflush(stdout);

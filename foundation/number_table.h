@@ -115,12 +115,23 @@ class NumberTable {
   const_iterator find(int number) const { return const_cast<NumberTable*>(this)->find(number); }
   size_type count(int number) const { return Find(number) ? 1 : 0; }
 
+  // Room for about `more` records to be made next, in one block: a reader that
+  // knows how many records a file holds wastes no half-empty blocks on them.
+  void reserve(size_type more) {
+    more = std::min(more, kLargestReservedBlock);
+    numbers_.reserve(numbers_.size() + more);
+    entries_.reserve(entries_.size() + more);
+    const bool fits = !blocks_.empty() && blocks_.back().capacity() - blocks_.back().size() >= more;
+    next_block_ = fits ? 0 : more;
+  }
+
   size_type size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   void clear() {
     numbers_.clear();
     entries_.clear();
     blocks_.clear();
+    next_block_ = 0;
   }
 
   iterator begin() { return iterator(entries_.data()); }
@@ -133,6 +144,8 @@ class NumberTable {
   // grow with the table.
   static constexpr std::size_t kSmallestBlock = 4;
   static constexpr std::size_t kLargestBlock = 64;
+  // A hint is only a hint: a file that claims more records gets no more at once.
+  static constexpr std::size_t kLargestReservedBlock = 4096;
 
   std::size_t Position(int number) const {
     return std::lower_bound(numbers_.begin(), numbers_.end(), number) - numbers_.begin();
@@ -140,9 +153,13 @@ class NumberTable {
 
   template <class... Args>
   T& Make(std::size_t at, int number, Args&&... args) {
-    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity() || next_block_ > 0) {
       std::vector<value_type> block;
-      block.reserve(std::clamp(entries_.size(), kSmallestBlock, kLargestBlock));
+      if (next_block_ > 0)
+        block.reserve(std::max(next_block_, kSmallestBlock));
+      else
+        block.reserve(std::clamp(entries_.size(), kSmallestBlock, kLargestBlock));
+      next_block_ = 0;
       blocks_.push_back(std::move(block));
     }
     numbers_.reserve(numbers_.size() + 1);
@@ -159,4 +176,5 @@ class NumberTable {
   std::vector<int> numbers_;          // sorted
   std::vector<value_type*> entries_;  // entries_[i]->first == numbers_[i]
   std::vector<std::vector<value_type>> blocks_;
+  size_type next_block_ = 0;  // the size of the next block, when reserved
 };

@@ -46,6 +46,16 @@ bool InsideArea(AreaReader& r, bool prefix_end) {
   return false;
 }
 
+// How many lines of the text start with `head`: about how many such blocks
+// the file holds.
+std::size_t LinesStartingWith(std::string_view text, std::string_view head) {
+  std::size_t count = StartsWith(text, head) ? 1 : 0;
+  for (std::size_t at = text.find(head); at != std::string_view::npos;
+       at = text.find(head, at + head.size()))
+    if (at > 0 && text[at - 1] == '\n') ++count;
+  return count;
+}
+
 // An area file's text, read whole.
 void LoadAreaText(std::string_view text, const std::string& file) {
   AreaReader r = OpenAreaReader(text, file, kAreaLineLimit);
@@ -61,6 +71,7 @@ void LoadAreaText(std::string_view text, const std::string& file) {
       }
       if (!TakeAreaHeader(r)) return;
       had_area = true;
+      areas[r.area].rooms.reserve(LinesStartingWith(text, "#ROOM"));
     } else if (StartsWith(line, "#ROOM")) {
       if (InsideArea(r, true)) ReadRoomBlock(r, NumberAt(r, 6));
     } else if (StartsWith(line, "#MOB")) {

@@ -39,6 +39,23 @@ TEST(NumberTable, WalksInNumberOrderAndRoomsNeverMove) {
   EXPECT_EQ(table.size(), made.size());
 }
 
+// An area file tells how many rooms it holds: they stand in one block, side by
+// side, and the rooms made past the hint still never move.
+TEST(NumberTable, ReservedRoomsStandInOneBlock) {
+  NumberTable<ROOM> table;
+  table[1000].number = 1000;  // a block already begun
+  table.reserve(100);
+  std::vector<ROOM*> at;
+  for (int number = 1; number <= 130; ++number) at.push_back(&table[number]);
+  for (int i = 1; i < 100; ++i)
+    EXPECT_EQ(reinterpret_cast<const char*>(at[i]) - reinterpret_cast<const char*>(at[0]),
+              i * static_cast<std::ptrdiff_t>(sizeof(NumberTable<ROOM>::value_type)))
+        << i;
+  for (int number = 1; number <= 130; ++number) EXPECT_EQ(table.Find(number), at[number - 1]);
+  EXPECT_EQ(Numbers(table).back(), 1000);
+  EXPECT_EQ(table.size(), 131u);
+}
+
 TEST(NumberTable, LookupsNeverMakeRooms) {
   NumberTable<ROOM> table;
   table[5].name = "Чаща";
