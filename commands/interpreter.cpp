@@ -1,5 +1,7 @@
 #include "commands/interpreter.h"
 
+#include <string_view>
+
 #include "commands/communication.h"
 #include "commands/consume.h"
 #include "commands/doors.h"
@@ -92,7 +94,7 @@ const int kol_commands_table = sizeof(commands_table) / sizeof(commands_table[0]
 
 namespace {
 
-bool EndsWithBlank(const std::string& word) { return !word.empty() && word.back() == ' '; }
+bool EndsWithBlank(std::string_view word) { return !word.empty() && word.back() == ' '; }
 
 // Walks the table on one line: the marker row lower-cases the whole line, every
 // built row whose words match (and whose immortal gate admits the actor) is
@@ -134,7 +136,7 @@ void CommandQuit(COMMAND_LINE& cmd) { EndConnection(cmd.slot); }
 bool TestCommandWords(const COMMAND& command, const std::string& line) {
   for (const char* word : command.words) {
     if (word == nullptr) break;
-    const std::string w = word;
+    const std::string_view w = word;  // every line meets every row: no copies
     if (EndsWithBlank(w) ? StartsWith(line, w) : line == w) return true;
   }
   return false;

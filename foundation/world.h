@@ -138,7 +138,7 @@ struct MOB : STATS, NAMES {
   SharedText uyazvimosti;
   SharedText type;
   SharedText sex;
-  TORG_LIST torg_list;
+  Part<TORG_LIST> torg_list;  // a shopkeeper's only
   int number = 0;
   int opit = 0;
   int moved = 0;

@@ -114,8 +114,8 @@ std::set<std::string> CheckWorld() {
         const MOB& m = MobOrEmpty(r.mobs.at(j));
         if (m.type == "shopper") {
           kinds.insert("shopper");
-          for (int g = 0; g < m.torg_list.kol; ++g) {
-            EXPECT_NE(FindObjTemplateInArea(m.number_area, m.torg_list.number_obj.at(g)), nullptr)
+          for (int g = 0; g < m.torg_list->kol; ++g) {
+            EXPECT_NE(FindObjTemplateInArea(m.number_area, m.torg_list->number_obj.at(g)), nullptr)
                 << m.name_1;
           }
         }

@@ -217,9 +217,9 @@ View See(int slot) {
   for (int i = 0; i < r.kol_mobs; ++i) {
     const MOB& m = MobOrEmpty(ListGet(r.mobs, r.kol_mobs, i));
     v.mobs.push_back(FirstWord(m.name_1));
-    for (int g = 0; g < m.torg_list.kol; ++g)
+    for (int g = 0; g < m.torg_list->kol; ++g)
       if (const OBJ* t = FindObjTemplateInArea(m.number_area,
-                                               ListGet(m.torg_list.number_obj, m.torg_list.kol, g)))
+                                               ListGet(m.torg_list->number_obj, m.torg_list->kol, g)))
         v.goods.push_back(FirstWord(t->name_1));
   }
   for (int s = 0; s < MAX_PLAYERS; ++s)

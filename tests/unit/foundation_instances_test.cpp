@@ -416,9 +416,9 @@ TEST_F(World0, CopiesLeaveOwnFields) {
   src.gold = 12;
   ListAppend(src.inventar.objs, src.inventar.kol_objs, 5);
   src.inventar.ves = 9;
-  ListAppend(src.torg_list.number_obj, src.torg_list.kol, 7);
-  src.torg_list.price[0] = 30;
-  src.torg_list.stock[0] = -1;
+  ListAppend(src.torg_list->number_obj, src.torg_list->kol, 7);
+  src.torg_list->price[0] = 30;
+  src.torg_list->stock[0] = -1;
   ListAppend(src.snar, src.kol_snar, 4);
   src.snaryajenie.ushi = 6;
   MOB dest;
@@ -430,8 +430,8 @@ TEST_F(World0, CopiesLeaveOwnFields) {
   EXPECT_EQ(dest.gold, 12);
   EXPECT_EQ(dest.inventar.objs[0], 5);
   EXPECT_EQ(dest.inventar.ves, 9);
-  EXPECT_EQ(dest.torg_list.price[0], 30);
-  EXPECT_EQ(dest.torg_list.stock[0], -1);
+  EXPECT_EQ(dest.torg_list->price[0], 30);
+  EXPECT_EQ(dest.torg_list->stock[0], -1);
   EXPECT_EQ(dest.snar[0], 4);
   EXPECT_EQ(dest.snaryajenie.ushi, 6);
 

@@ -136,7 +136,7 @@ TEST(RecordDefaults, WorldRecords) {
   EXPECT_EQ(m.gold, 0);
   EXPECT_EQ(m.moved, 0);
   EXPECT_EQ(m.kol_snar, 0);
-  EXPECT_EQ(m.torg_list.kol, 0);
+  EXPECT_EQ(m.torg_list->kol, 0);
   EXPECT_EQ(m.name_1, "");
   EXPECT_TRUE(m.inventar.objs.empty());
 

@@ -159,7 +159,7 @@ TEST(MechanicsShop, StockAndCarriedWeight) {
   EXPECT_EQ(players[0].inventar.ves, INT_MAX - 10 + 6);
   EXPECT_EQ(players[0].inventar.vmest, 4);
   // The prototype's stock is the next instance's: the sale changed only its own.
-  EXPECT_EQ(areas[1].mobs[0].torg_list.stock[1], 1);
+  EXPECT_EQ(areas[1].mobs[0].torg_list->stock[1], 1);
 }
 
 TEST(MechanicsShop, PurseAndTakingsPastTheIntRange) {

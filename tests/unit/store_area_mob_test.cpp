@@ -84,19 +84,19 @@ TEST_F(MobBlockTest, FlagsGetTheirSuffix) {
 
 TEST_F(MobBlockTest, GoodsRows) {
   const MOB& m = Mob("torg_list\n12 150 -1\n14 20 3\n12 150\n9\n~\n");
-  ASSERT_EQ(m.torg_list.kol, 4);
-  EXPECT_EQ(m.torg_list.number_obj.at(0), 12);
-  EXPECT_EQ(m.torg_list.price.at(0), 150);
-  EXPECT_EQ(m.torg_list.stock.at(0), -1);
-  EXPECT_EQ(m.torg_list.stock.at(1), 3);
-  EXPECT_EQ(m.torg_list.price.at(2), 150);
-  EXPECT_EQ(m.torg_list.stock.at(2), 150);
-  EXPECT_EQ(m.torg_list.price.at(3), 9);
-  EXPECT_EQ(m.torg_list.stock.at(3), 9);
+  ASSERT_EQ(m.torg_list->kol, 4);
+  EXPECT_EQ(m.torg_list->number_obj.at(0), 12);
+  EXPECT_EQ(m.torg_list->price.at(0), 150);
+  EXPECT_EQ(m.torg_list->stock.at(0), -1);
+  EXPECT_EQ(m.torg_list->stock.at(1), 3);
+  EXPECT_EQ(m.torg_list->price.at(2), 150);
+  EXPECT_EQ(m.torg_list->stock.at(2), 150);
+  EXPECT_EQ(m.torg_list->price.at(3), 9);
+  EXPECT_EQ(m.torg_list->stock.at(3), 9);
 }
 
 TEST_F(MobBlockTest, GoodsHeaderWithBlankIsNoHeader) {
-  EXPECT_EQ(Mob("torg_list \n12 150 -1\n~\n").torg_list.kol, 0);
+  EXPECT_EQ(Mob("torg_list \n12 150 -1\n~\n").torg_list->kol, 0);
 }
 
 TEST_F(MobBlockTest, SnarListsAppend) {
