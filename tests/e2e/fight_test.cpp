@@ -17,18 +17,29 @@ using e2e::Server;
 
 using e2e::Has;
 
-// The sample world with `sec_in_hour` seconds to the game hour.
-e2e::Files World(int sec_in_hour) {
+// The sample world with `sec_in_hour` seconds to the game hour and, when
+// `human_hp` is given, humans of that many hit points.
+e2e::Files World(int sec_in_hour, int human_hp) {
   e2e::Files files = e2e::SampleWorld();
   files["server.ini"] =
       e2e::SetIniKey(files["server.ini"], "sec_in_hour", std::to_string(sec_in_hour));
+  if (human_hp > 0) {
+    std::string& races = files["database/races.bd"];
+    const std::string human = "#RACE человек\nhp 60\nhpmax 60\n";
+    const std::size_t at = races.find(human);
+    if (at == std::string::npos) ADD_FAILURE() << "no human race of 60 hp in the sample world";
+    else
+      races.replace(at, human.size(), "#RACE человек\nhp " + std::to_string(human_hp) +
+                                          "\nhpmax " + std::to_string(human_hp) + "\n");
+  }
   return files;
 }
 
 // A server of the sample world and a new human in it, Антон, who starts on
 // the central square beside the stray dog.
 struct Square {
-  explicit Square(int sec_in_hour) : server(World(sec_in_hour)), anton(server.port) {
+  explicit Square(int sec_in_hour, int human_hp = 0)
+      : server(World(sec_in_hour, human_hp)), anton(server.port) {
     e2e::NewCharacter who;
     who.name = "Антон";
     who.password = "secret1";
@@ -47,7 +58,9 @@ const char* const kFightPromptEnd = "mv> (БОЙ)\r\n";
 const int kLongHour = 3600;
 
 TEST(Fight, AttackTheDogUntilItDiesAndItsCorpseLiesOnTheSquare) {
-  Square square(kLongHour);
+  // The rounds draw from the real clock's seed: with his 60 hp the dog now and
+  // then kills him first, so here he has enough to outlast any fight.
+  Square square(kLongHour, 1000);
   Client& anton = square.anton;
 
   anton.SendLine("у собака");
