@@ -105,20 +105,25 @@ bool IsColorLetter(unsigned char c) { return ColorSequence(c) != nullptr; }
 // sequence holds a "{", so one scan replaces exactly what repeated passes of
 // first-occurrence replacement would.
 std::string DoColor(std::string text) {
+  std::size_t at = text.find('{');
+  if (at == std::string::npos) return text;
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char* seq = nullptr;
-    if (text[i] == '{' && i + 1 < text.size())
-      seq = ColorSequence(static_cast<unsigned char>(text[i + 1]));
-    if (seq) {
-      out += COLOR_RESET;
-      out += seq;
-      ++i;
-    } else {
-      out += text[i];
+  out.reserve(text.size() + 64);
+  std::size_t from = 0;  // the first byte not yet copied
+  for (; at != std::string::npos; at = text.find('{', at)) {
+    const char* seq =
+        at + 1 < text.size() ? ColorSequence(static_cast<unsigned char>(text[at + 1])) : nullptr;
+    if (!seq) {
+      ++at;
+      continue;
     }
+    out.append(text, from, at - from);
+    out += COLOR_RESET;
+    out += seq;
+    at += 2;
+    from = at;
   }
+  out.append(text, from, std::string::npos);
   return out;
 }
 

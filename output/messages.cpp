@@ -128,6 +128,9 @@ std::string ColoredMobToken(int uid, NAME_CASE name_case) {
 }
 
 std::string ExpandEffects(int recipient, const std::string& text) {
+  // Nothing to put in: the text as it stands.
+  if (text.find('$') == std::string::npos && text.find(kLiteralDollar) == std::string::npos)
+    return text;
   std::vector<Piece> pieces{Piece{text, true}};
   ExpandPass(pieces, "$_", [recipient](int number, int case_index) -> std::string {
     if (number == recipient) return kPronouns[case_index];
