@@ -39,62 +39,54 @@ std::string WeaponWords(int weapon) {
   return weapon == 0 ? std::string("кулаком ") : ObjToken(weapon, CASE_INSTRUMENTAL) + " ";
 }
 
-// Whether anybody else stands in the slot's room, as the room's blow lines
-// would find him: lines nobody reads are not built.
-bool Watched(int slot) {
-  const Player& p = players[slot];
-  for (int r = 0; r < MAX_PLAYERS; ++r)
-    if (r != slot && StandsIn(players[r], p.area, p.room)) return true;
-  return false;
-}
-
-// One blow's lines: the player's own, then the room's when it is watched.
-void TellBlow(int slot, bool watched, const std::string& own, const std::string& room_text) {
+// One blow's lines: the player's own, then the room's, built only when
+// somebody else stands there to be given it.
+template <class RoomText>
+void TellBlow(int slot, bool watched, const std::string& own, RoomText room_text) {
   SendToPlayerEffects(slot, own, false, true);
-  if (watched) SendToAllRoomMeEffects(slot, room_text, false, true);
+  if (watched) SendToAllRoomMeEffects(slot, room_text(), false, true);
 }
 
 void PlayerBlows(int slot, int mob) {
   Player& p = players[slot];
   MOB& m = mobs.find(mob)->second;
-  const bool watched = Watched(slot);
+  const bool watched = AnyoneElseInRoom(slot);
   const std::string weapon = WeaponWords(p.snaryajenie.orug_p);
-  const std::string striker =
-      watched ? "Удар " + ColoredPlayerToken(slot, CASE_GENITIVE) + " " + weapon : "";
   const int blows = Random(7) + 1;
   for (int b = 0; b < blows; ++b) {
+    std::string rest;
     if (!popal_player_mob(slot, mob)) {
-      const std::string rest = "промахивается по " + ColoredMobToken(mob, CASE_DATIVE) + ".";
-      TellBlow(slot, watched, "Твой удар " + weapon + rest, watched ? striker + rest : "");
-      continue;
+      rest = "промахивается по " + ColoredMobToken(mob, CASE_DATIVE) + ".";
+    } else {
+      const int damage = BlowDamage(p.ataka_n, p.sila_n, m.zashita);
+      m.hp = SaturateInt(static_cast<long long>(m.hp) - damage);
+      rest = GetStringUdar(damage, m.hpmax) + " " + ColoredMobToken(mob, CASE_ACCUSATIVE) + ".";
     }
-    const int damage = BlowDamage(p.ataka_n, p.sila_n, m.zashita);
-    m.hp = SaturateInt(static_cast<long long>(m.hp) - damage);
-    const std::string rest =
-        GetStringUdar(damage, m.hpmax) + " " + ColoredMobToken(mob, CASE_ACCUSATIVE) + ".";
-    TellBlow(slot, watched, "Твой удар " + weapon + rest, watched ? striker + rest : "");
+    TellBlow(slot, watched, "Твой удар " + weapon + rest, [&] {
+      return "Удар " + ColoredPlayerToken(slot, CASE_GENITIVE) + " " + weapon + rest;
+    });
   }
 }
 
 void MobBlows(int slot, int mob) {
   Player& p = players[slot];
   const MOB& m = MobOrEmpty(mob);
-  const bool watched = Watched(slot);
+  const bool watched = AnyoneElseInRoom(slot);
   const std::string striker =
       "Удар " + ColoredMobToken(mob, CASE_GENITIVE) + " " + WeaponWords(m.snaryajenie.orug_p);
   const int blows = Random(7) + 1;
   for (int b = 0; b < blows; ++b) {
     if (!popal_mob_player(slot, mob)) {
-      TellBlow(slot, watched, striker + "промахивается по тебе.",
-               watched ? striker + "промахивается по " + ColoredPlayerToken(slot, CASE_DATIVE) + "."
-                       : "");
+      TellBlow(slot, watched, striker + "промахивается по тебе.", [&] {
+        return striker + "промахивается по " + ColoredPlayerToken(slot, CASE_DATIVE) + ".";
+      });
       continue;
     }
     const int damage = BlowDamage(m.ataka, m.sila, p.zashita_n);
     p.hp = SaturateInt(static_cast<long long>(p.hp) - damage);
     const std::string words = striker + GetStringUdar(damage, p.hpmax_n) + " ";
     TellBlow(slot, watched, words + "тебя.",
-             watched ? words + ColoredPlayerToken(slot, CASE_ACCUSATIVE) + "." : "");
+             [&] { return words + ColoredPlayerToken(slot, CASE_ACCUSATIVE) + "."; });
   }
 }
 

@@ -229,14 +229,31 @@ void SendToAllAreMeEffects(int slot, std::string text) {
       SendToPlayerEffects(r, text, true, true);
 }
 
+namespace {
+
+// The slots a room broadcast picks.
+bool InRoomBut(int r, int except, int room_number, int area_number) {
+  return r != except && players[r].room == room_number && players[r].area == area_number;
+}
+
+}  // namespace
+
 void SendToAllRoomEffects(int except, int room_number, int area_number, std::string text,
                           bool prompt, bool newline) {
   for (int r = 0; r < MAX_PLAYERS; ++r)
-    if (r != except && players[r].room == room_number && players[r].area == area_number)
+    if (InRoomBut(r, except, room_number, area_number))
       SendToPlayerEffects(r, text, prompt, newline);
 }
 
 void SendToAllRoomMeEffects(int slot, std::string text, bool prompt, bool newline) {
   const Player* p = FindPlayer(slot);
   if (p) SendToAllRoomEffects(slot, p->room, p->area, std::move(text), prompt, newline);
+}
+
+bool AnyoneElseInRoom(int slot) {
+  const Player* p = FindPlayer(slot);
+  if (!p) return false;
+  for (int r = 0; r < MAX_PLAYERS; ++r)
+    if (InRoomBut(r, slot, p->room, p->area)) return true;
+  return false;
 }

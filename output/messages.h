@@ -64,3 +64,6 @@ void SendToAllRoomEffects(int except, int room_number, int area_number, std::str
                           bool prompt, bool newline);
 // Everybody else in the slot's own room.
 void SendToAllRoomMeEffects(int slot, std::string text, bool prompt, bool newline);
+// Whether SendToAllRoomMeEffects would find anybody: a text nobody would be
+// given need not be built.
+bool AnyoneElseInRoom(int slot);
