@@ -59,16 +59,14 @@ void CommandRepop(COMMAND_LINE& cmd) { Repop(players[cmd.slot].area, cmd.slot); 
 
 void CommandResetSelf(COMMAND_LINE& cmd) {
   Player& p = players[cmd.slot];
-  for (int i = 0; i < kol_races; ++i) {
-    if (RaceOrEmpty(i).name != p.rasa) continue;
-    // The race's position replaces his own: a seat he holds is freed first.
-    GiveSeatBack(cmd.slot);
-    p.level = 0;
-    LoadRacePlayer(cmd.slot, i);
-    p.ResetStats(false);
-    RestoreWornBonuses(cmd.slot, true);
-    return;
-  }
+  const int race = RaceByName(p.rasa);
+  if (race < 0) return;
+  // The race's position replaces his own: a seat he holds is freed first.
+  GiveSeatBack(cmd.slot);
+  p.level = 0;
+  LoadRacePlayer(cmd.slot, race);
+  p.ResetStats(false);
+  RestoreWornBonuses(cmd.slot, true);
 }
 
 void CommandLevelUp(COMMAND_LINE& cmd) {

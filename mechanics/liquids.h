@@ -30,10 +30,10 @@ bool SravnNap(int uid1, int uid2);
 // whole, and from an endless one becomes endless itself.
 void TransferLiquid(SOSUD& from, SOSUD& to);
 
-// What a sip of `sip` millilitres adds per unit value (thirst or drunkenness):
-// value * sip * 10 / 100, truncated toward zero, in 64 bits.
 // The tests a vessel passes before liquid moves in or out of it: a vessel,
 // its lid open or absent. False after the refusal to the actor.
 bool TestVesselOpen(int slot, const OBJ& vessel);
 
+// What a sip of `sip` millilitres adds per unit value (thirst or drunkenness):
+// value * sip * 10 / 100, truncated toward zero, in 64 bits.
 long long SipEffect(int value, int sip);

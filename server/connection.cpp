@@ -238,10 +238,6 @@ void AppendInput(int slot, std::string_view data) {
   AppendDecoded(slot, decoded.bytes, decoded.collapsed);
 }
 
-bool InputBacklogged(int slot) {
-  return ValidSlot(slot) && players[slot].input.size() > kMaxPendingInput;
-}
-
 void deal_with_data(int slot) {
   if (!ValidSlot(slot) || players[slot].socket == 0 || SlotClosing(slot)) return;
   char buffer[kReadChunk];

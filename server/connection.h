@@ -43,8 +43,6 @@ void ExitPlayer(int slot);
 // the code-page menu is answered they pass the telnet decoder first, so the
 // line cut, the backspace rule and the search for CR LF see decoded bytes.
 void AppendInput(int slot, std::string_view data);
-// True while the slot's input is too full to read more.
-bool InputBacklogged(int slot);
 
 // The end of a loop step: closes every slot marked to be closed (what was
 // queued for it is sent first), and ends every connection whose output is

@@ -80,7 +80,6 @@ static const ClassWeapons* ClassOf(const std::string& letter) {
   return nullptr;
 }
 
-// The first race whose name is exactly `name`, -1 when none.
 static void SendRaceList(int slot) {
   Say(slot, "");
   Say(slot, kRule);
