@@ -25,7 +25,6 @@
 #include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,7 @@
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "server/loop.h"
+#include "support/read_file.h"
 #include "support/world_check.h"
 
 namespace fs = std::filesystem;
@@ -218,8 +218,8 @@ View See(int slot) {
     const MOB& m = MobOrEmpty(ListGet(r.mobs, r.kol_mobs, i));
     v.mobs.push_back(FirstWord(m.name_1));
     for (int g = 0; g < m.torg_list->kol; ++g)
-      if (const OBJ* t = FindObjTemplateInArea(m.number_area,
-                                               ListGet(m.torg_list->number_obj, m.torg_list->kol, g)))
+      if (const OBJ* t = FindObjTemplateInArea(
+              m.number_area, ListGet(m.torg_list->number_obj, m.torg_list->kol, g)))
         v.goods.push_back(FirstWord(t->name_1));
   }
   for (int s = 0; s < MAX_PLAYERS; ++s)
@@ -394,10 +394,7 @@ void Connect(Client& c) {
     // Now and then an offline character is made immortal, as the README says.
     if (!ch.immortal && Chance(40)) {
       const std::string file = "database/players/" + HashNamePlayer(ch.name);
-      std::ifstream in(file, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string s = text.str();
+      std::string s = test_support::ReadFile(file);
       const std::size_t at = s.find("\nadmin ");
       if (at != std::string::npos) {
         s.replace(at, s.find('\n', at + 1) - at, "\nadmin 1");

@@ -1,7 +1,6 @@
 #include "support/world_check.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "foundation/lists.h"
@@ -9,8 +8,11 @@
 #include "mechanics/combat.h"
 #include "store/obj_file.h"
 #include "store/player_file.h"
+#include "support/read_file.h"
 
 namespace {
+
+using test_support::ReadFile;
 
 std::string N(long long v) { return std::to_string(v); }
 
@@ -256,13 +258,6 @@ std::vector<std::string> WorldCheck::Check(const std::set<int>& reset_slots) {
 }
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool IsNumber(const std::string& s) {
   if (s.empty()) return false;
