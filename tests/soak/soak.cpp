@@ -605,10 +605,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   port = e2e::FreePort();
-  std::ofstream(dir + "/server.ini", std::ios::binary)
-      << "reboot=no\narea_in_process=all\ntime_area_process=0\nauto_start_server=no\n"
-         "file_server_name=server.out\nsec_in_hour="
-      << kSecInHour << "\nport=" << port << "\n";
+  // The sample world's settings, with every area's mobs alive, the fast game
+  // hour and the free port.
+  std::string ini = test_support::ReadFile(dir + "/server.ini");
+  ini = e2e::SetIniKey(ini, "area_in_process", "all");
+  ini = e2e::SetIniKey(ini, "sec_in_hour", std::to_string(kSecInHour));
+  ini = e2e::SetIniKey(ini, "port", std::to_string(port));
+  std::ofstream(dir + "/server.ini", std::ios::binary) << ini;
   fs::current_path(dir);
 
   // The game's clock is the soak's: a tick whenever the soak says so.
