@@ -393,7 +393,7 @@ void Connect(Client& c) {
     Character& ch = characters[c.character];
     // Now and then an offline character is made immortal, as the README says.
     if (!ch.immortal && Chance(40)) {
-      const std::string file = "database/players/" + HashNamePlayer(ch.name);
+      const std::string file = PlayerFilePath(HashNamePlayer(ch.name));
       std::string s = test_support::ReadFile(file);
       const std::size_t at = s.find("\nadmin ");
       if (at != std::string::npos) {

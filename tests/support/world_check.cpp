@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "foundation/lists.h"
+#include "foundation/text.h"
 #include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "store/obj_file.h"
@@ -326,10 +327,10 @@ std::vector<std::string> CheckSavedCharacters() {
     if (players[s].socket == 0 && players[s].status == STATUS_CODEPAGE) slot = s;
   if (slot < 0) return {"saved characters: no free slot to load them into"};
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator("database/players", error)) {
+  for (const auto& entry : fs::directory_iterator(PLAYER_FILES_DIR, error)) {
     const std::string key = entry.path().filename().string();
     const std::string player_text = ReadFile(entry.path());
-    const std::string obj_text = ReadFile(fs::path("database/objs") / key);
+    const std::string obj_text = ReadFile(ObjFilePath(key));
     const Player kept = players[slot];
     if (!load_player(slot, key)) {
       failures.push_back("saved character does not load: " + key);
