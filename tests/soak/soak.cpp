@@ -4,7 +4,7 @@
 // world tables are checked after every pass; the saved characters are loaded
 // back and saved again at intervals (in a forked copy) and at the end.
 //
-//   soak [--seconds N] [--rounds N] [--seed N] [--players N] [--keep]
+//   soak [--seconds N] [--rounds N] [--seed N] [--players N] [--keep] [--trace]
 //
 // A round is one reading pass and one tick. A run is replayed by giving the
 // seed and the rounds it printed.
@@ -587,7 +587,8 @@ int main(int argc, char** argv) {
       target_players = static_cast<int>(value);
     else {
       std::fprintf(stderr,
-                   "usage: soak [--seconds N] [--rounds N] [--seed N] [--players N] [--keep]\n");
+                   "usage: soak [--seconds N] [--rounds N] [--seed N] [--players N] [--keep] "
+                   "[--trace]\n");
       return 2;
     }
   }
@@ -631,22 +632,23 @@ int main(int argc, char** argv) {
 
   // The soak's own length is real time; the game's clock is the fake one.
   const long long start = RealSeconds();
+  // One loop pass, the world checked after it; false when the server stopped.
+  auto pass = [&check] {
+    if (!LoopPass(ReadyNow)) {
+      Fail("loop: the server stopped");
+      return false;
+    }
+    CheckWorld(check);
+    return true;
+  };
   long long round = 0;
   for (;; ++round) {
     if (rounds >= 0 ? round >= rounds : RealSeconds() - start >= seconds) break;
     for (Client& c : clients) Drive(c, target_players);
-    if (!LoopPass(ReadyNow)) {
-      Fail("loop: the server stopped");
-      break;
-    }
-    CheckWorld(check);
+    if (!pass()) break;
     mono_millis += 1000;
     SetFakeClock(1700000000 + mono_millis / 1000, mono_millis);
-    if (!LoopPass(ReadyNow)) {
-      Fail("loop: the server stopped");
-      break;
-    }
-    CheckWorld(check);
+    if (!pass()) break;
     CountStates();
     if (round % kForkCheckRounds == kForkCheckRounds - 1) CheckSavedInCopy();
   }
