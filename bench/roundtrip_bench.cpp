@@ -124,7 +124,6 @@ int FreePort() {
   return ntohs(a.sin_port);
 }
 
-// A name made of letters only, different for every client.
 // ---- the reference: a minimal select-loop server ------------------------
 
 // The log line of a command, as the server's log writes every line.

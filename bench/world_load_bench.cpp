@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/mman.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_figures.h"
 #include "bench_world.h"
 #include "foundation/foundation.h"
 #include "store/area_file.h"
@@ -61,11 +61,9 @@ BENCHMARK(BM_ReadLinesOnly)->Unit(benchmark::kMillisecond);
 
 template <class F>
 double Ms(F f) {
-  timespec t0{}, t1{};
-  clock_gettime(CLOCK_MONOTONIC, &t0);
+  const long long start = bench_figures::NowNs();
   f();
-  clock_gettime(CLOCK_MONOTONIC, &t1);
-  return (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6;
+  return static_cast<double>(bench_figures::NowNs() - start) / 1e6;
 }
 
 }  // namespace
@@ -91,7 +89,8 @@ int main(int argc, char** argv) {
   // alone costs here, for fresh pages of the world's resident size.
   const std::size_t resident = static_cast<std::size_t>(std::max(after - before, 4096LL));
   const double touch_ms = Ms([&] {
-    void* fresh = mmap(nullptr, resident, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* fresh =
+        mmap(nullptr, resident, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (fresh == MAP_FAILED) return;
     for (std::size_t i = 0; i < resident; i += 4096) static_cast<volatile char*>(fresh)[i] = 1;
     munmap(fresh, resident);

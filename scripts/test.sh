@@ -7,10 +7,7 @@ cd "$(dirname "$0")/.."
 build=build
 flags=(-DVELMORA_TESTS=ON -DVELMORA_BENCH=ON -DVELMORA_SANITIZE=OFF)
 if [ "${1:-}" = "--sanitize" ]; then
-  build=build-sanitize
-  flags=(-DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF -DVELMORA_SANITIZE=ON)
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  . scripts/sanitize.env
 fi
 scripts/deps.sh tintin++
 cmake -S . -B "$build" "${flags[@]}" >/dev/null

@@ -4,7 +4,7 @@
 // world tables are checked after every pass; the saved characters are loaded
 // back and saved again at intervals (in a forked copy) and at the end.
 //
-//   soak [--seconds N] [--rounds N] [--seed N] [--players N] [--keep]
+//   soak [--seconds N] [--rounds N] [--seed N] [--players N] [--keep] [--trace]
 //
 // A round is one reading pass and one tick. A run is replayed by giving the
 // seed and the rounds it printed.
@@ -25,7 +25,6 @@
 #include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,7 @@
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "server/loop.h"
+#include "support/read_file.h"
 #include "support/world_check.h"
 
 namespace fs = std::filesystem;
@@ -218,8 +218,8 @@ View See(int slot) {
     const MOB& m = MobOrEmpty(ListGet(r.mobs, r.kol_mobs, i));
     v.mobs.push_back(FirstWord(m.name_1));
     for (int g = 0; g < m.torg_list->kol; ++g)
-      if (const OBJ* t = FindObjTemplateInArea(m.number_area,
-                                               ListGet(m.torg_list->number_obj, m.torg_list->kol, g)))
+      if (const OBJ* t = FindObjTemplateInArea(
+              m.number_area, ListGet(m.torg_list->number_obj, m.torg_list->kol, g)))
         v.goods.push_back(FirstWord(t->name_1));
   }
   for (int s = 0; s < MAX_PLAYERS; ++s)
@@ -393,11 +393,8 @@ void Connect(Client& c) {
     Character& ch = characters[c.character];
     // Now and then an offline character is made immortal, as the README says.
     if (!ch.immortal && Chance(40)) {
-      const std::string file = "database/players/" + HashNamePlayer(ch.name);
-      std::ifstream in(file, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      std::string s = text.str();
+      const std::string file = PlayerFilePath(HashNamePlayer(ch.name));
+      std::string s = test_support::ReadFile(file);
       const std::size_t at = s.find("\nadmin ");
       if (at != std::string::npos) {
         s.replace(at, s.find('\n', at + 1) - at, "\nadmin 1");
@@ -590,7 +587,8 @@ int main(int argc, char** argv) {
       target_players = static_cast<int>(value);
     else {
       std::fprintf(stderr,
-                   "usage: soak [--seconds N] [--rounds N] [--seed N] [--players N] [--keep]\n");
+                   "usage: soak [--seconds N] [--rounds N] [--seed N] [--players N] [--keep] "
+                   "[--trace]\n");
       return 2;
     }
   }
@@ -608,10 +606,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   port = e2e::FreePort();
-  std::ofstream(dir + "/server.ini", std::ios::binary)
-      << "reboot=no\narea_in_process=all\ntime_area_process=0\nauto_start_server=no\n"
-         "file_server_name=server.out\nsec_in_hour="
-      << kSecInHour << "\nport=" << port << "\n";
+  // The sample world's settings, with every area's mobs alive, the fast game
+  // hour and the free port.
+  std::string ini = test_support::ReadFile(dir + "/server.ini");
+  ini = e2e::SetIniKey(ini, "area_in_process", "all");
+  ini = e2e::SetIniKey(ini, "sec_in_hour", std::to_string(kSecInHour));
+  ini = e2e::SetIniKey(ini, "port", std::to_string(port));
+  std::ofstream(dir + "/server.ini", std::ios::binary) << ini;
   fs::current_path(dir);
 
   // The game's clock is the soak's: a tick whenever the soak says so.
@@ -631,22 +632,23 @@ int main(int argc, char** argv) {
 
   // The soak's own length is real time; the game's clock is the fake one.
   const long long start = RealSeconds();
+  // One loop pass, the world checked after it; false when the server stopped.
+  auto pass = [&check] {
+    if (!LoopPass(ReadyNow)) {
+      Fail("loop: the server stopped");
+      return false;
+    }
+    CheckWorld(check);
+    return true;
+  };
   long long round = 0;
   for (;; ++round) {
     if (rounds >= 0 ? round >= rounds : RealSeconds() - start >= seconds) break;
     for (Client& c : clients) Drive(c, target_players);
-    if (!LoopPass(ReadyNow)) {
-      Fail("loop: the server stopped");
-      break;
-    }
-    CheckWorld(check);
+    if (!pass()) break;
     mono_millis += 1000;
     SetFakeClock(1700000000 + mono_millis / 1000, mono_millis);
-    if (!LoopPass(ReadyNow)) {
-      Fail("loop: the server stopped");
-      break;
-    }
-    CheckWorld(check);
+    if (!pass()) break;
     CountStates();
     if (round % kForkCheckRounds == kForkCheckRounds - 1) CheckSavedInCopy();
   }

@@ -1,25 +1,24 @@
 #include "support/world_check.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "foundation/lists.h"
+#include "foundation/text.h"
 #include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "store/obj_file.h"
 #include "store/player_file.h"
+#include "support/read_file.h"
 
 namespace {
 
-std::string N(long long v) { return std::to_string(v); }
-
-bool InGame(int slot) { return TestInGame(slot); }
+using test_support::ReadFile;
 
 // Who plays in the slot: a leave and a new login always change it.
 std::string Identity(int slot) {
-  if (!InGame(slot)) return "";
-  return N(players[slot].socket) + "/" + players[slot].name_1;
+  if (!TestInGame(slot)) return "";
+  return itos(players[slot].socket) + "/" + players[slot].name_1;
 }
 
 }  // namespace
@@ -31,33 +30,34 @@ struct WorldCheck::Snapshot {
 
 std::string WorldCheck::Describe(const Place& p) {
   switch (p.kind) {
-    case kRoom: return "room " + N(p.a) + "/" + N(p.b);
-    case kInventory: return "inventory of slot " + N(p.a) + " (" + players[p.a].name_1 + ")";
+    case kRoom: return "room " + itos(p.a) + "/" + itos(p.b);
+    case kInventory: return "inventory of slot " + itos(p.a) + " (" + players[p.a].name_1 + ")";
     case kWorn:
-      return std::string("wear slot ") + WearSlotName(p.b) + " of slot " + N(p.a) + " (" +
+      return std::string("wear slot ") + WearSlotName(p.b) + " of slot " + itos(p.a) + " (" +
              players[p.a].name_1 + ")";
-    case kMobInventory: return "inventory of mob " + N(p.a);
-    case kMobWorn: return std::string("wear slot ") + WearSlotName(p.b) + " of mob " + N(p.a);
-    case kContainer: return "container " + N(p.a);
+    case kMobInventory: return "inventory of mob " + itos(p.a);
+    case kMobWorn: return std::string("wear slot ") + WearSlotName(p.b) + " of mob " + itos(p.a);
+    case kContainer: return "container " + itos(p.a);
   }
   return "?";
 }
 
 void WorldCheck::Walk(Snapshot& now, std::vector<std::string>& failures) const {
-  std::vector<int> containers;  // placed containers whose contents are still to walk
+  // Placed containers whose contents are still to walk, with their places.
+  std::vector<std::pair<int, Place>> containers;
   auto put = [&](int uid, const Place& where) {
     if (uid == 0) return;
     if (FindObj(uid) == nullptr) {
-      failures.push_back("list names no object: uid " + N(uid) + " in " + Describe(where));
+      failures.push_back("list names no object: uid " + itos(uid) + " in " + Describe(where));
       return;
     }
     auto [at, fresh] = now.place.emplace(uid, where);
     if (!fresh) {
-      failures.push_back("object in two places: uid " + N(uid) + " in " + Describe(at->second) +
+      failures.push_back("object in two places: uid " + itos(uid) + " in " + Describe(at->second) +
                          " and in " + Describe(where));
       return;
     }
-    if (ObjOrEmpty(uid).type == "container") containers.push_back(uid);
+    if (ObjOrEmpty(uid).type == "container") containers.emplace_back(uid, where);
   };
 
   std::map<int, Place> mob_place;
@@ -69,20 +69,21 @@ void WorldCheck::Walk(Snapshot& now, std::vector<std::string>& failures) const {
         put(uid, where);
         const OBJ* o = FindObj(uid);
         if (o && (o->area != number || o->room != room_number))
-          failures.push_back("object in a room names another place: uid " + N(uid) + " in " +
-                             Describe(where) + " names room " + N(o->area) + "/" + N(o->room));
+          failures.push_back("object in a room names another place: uid " + itos(uid) + " in " +
+                             Describe(where) + " names room " + itos(o->area) + "/" +
+                             itos(o->room));
       }
       for (int i = 0; i < r.kol_mobs; ++i) {
         const int uid = ListGet(r.mobs, r.kol_mobs, i);
         auto [at, fresh] = mob_place.emplace(uid, where);
         if (!fresh)
-          failures.push_back("mob in two places: uid " + N(uid) + " in " + Describe(at->second) +
+          failures.push_back("mob in two places: uid " + itos(uid) + " in " + Describe(at->second) +
                              " and in " + Describe(where));
       }
     }
   }
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    if (!InGame(slot)) continue;
+    if (!TestInGame(slot)) continue;
     const Player& p = players[slot];
     for (int i = 0; i < p.inventar.kol_objs; ++i)
       put(ListGet(p.inventar.objs, p.inventar.kol_objs, i), {kInventory, slot, 0, slot, true});
@@ -98,9 +99,8 @@ void WorldCheck::Walk(Snapshot& now, std::vector<std::string>& failures) const {
       put(SnarSlotValue(m.snaryajenie, w), {kMobWorn, uid, w});
   }
   while (!containers.empty()) {
-    const int box = containers.back();
+    const auto [box, outer] = containers.back();
     containers.pop_back();
-    const Place outer = now.place[box];
     const CONTAINER& c = ObjOrEmpty(box).container;
     for (int i = 0; i < c.size_inv; ++i)
       put(ListGet(c.objs, c.size_inv, i),
@@ -110,7 +110,7 @@ void WorldCheck::Walk(Snapshot& now, std::vector<std::string>& failures) const {
 
 void WorldCheck::CheckTotals(const Snapshot& now, std::vector<std::string>& failures) {
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    if (!InGame(slot)) continue;
+    if (!TestInGame(slot)) continue;
     const INVENTAR& inv = players[slot].inventar;
     long long ves = 0, size = 0;
     for (int i = 0; i < inv.kol_objs; ++i) {
@@ -119,9 +119,9 @@ void WorldCheck::CheckTotals(const Snapshot& now, std::vector<std::string>& fail
       size += o.size;
     }
     if (ves != inv.ves || size != inv.vmest)
-      failures.push_back("inventory totals: slot " + N(slot) + " (" + players[slot].name_1 +
-                         ") holds weight " + N(inv.ves) + " size " + N(inv.vmest) +
-                         ", its objects weigh " + N(ves) + " size " + N(size));
+      failures.push_back("inventory totals: slot " + itos(slot) + " (" + players[slot].name_1 +
+                         ") holds weight " + itos(inv.ves) + " size " + itos(inv.vmest) +
+                         ", its objects weigh " + itos(ves) + " size " + itos(size));
   }
   for (const auto& [uid, where] : now.place) {
     const OBJ& o = ObjOrEmpty(uid);
@@ -135,10 +135,10 @@ void WorldCheck::CheckTotals(const Snapshot& now, std::vector<std::string>& fail
     const std::pair<long long, long long> own{o.ves - ves, o.container->vmest_n - size};
     auto [first, fresh] = container_own_.emplace(uid, own);
     if (!fresh && first->second != own)
-      failures.push_back("container totals: uid " + N(uid) + " in " + Describe(where) + " weighs " +
-                         N(own.first) + " and uses " + N(own.second) +
-                         " beyond its contents, first seen " + N(first->second.first) + " and " +
-                         N(first->second.second));
+      failures.push_back("container totals: uid " + itos(uid) + " in " + Describe(where) +
+                         " weighs " + itos(own.first) + " and uses " + itos(own.second) +
+                         " beyond its contents, first seen " + itos(first->second.first) + " and " +
+                         itos(first->second.second));
   }
 }
 
@@ -146,10 +146,11 @@ void WorldCheck::CheckReleased(const Snapshot& now, const std::set<int>& reset_s
                                std::vector<std::string>& failures) {
   for (const auto& [uid, where] : now.place)
     if (released_.count(uid))
-      failures.push_back("released object stands again: uid " + N(uid) + " in " + Describe(where));
+      failures.push_back("released object stands again: uid " + itos(uid) + " in " +
+                         Describe(where));
   auto fail = [&](int uid, const std::string& why) {
     const OBJ& o = ObjOrEmpty(uid);
-    failures.push_back("object stands nowhere: uid " + N(uid) + " (" + o.name_1 + ", type " +
+    failures.push_back("object stands nowhere: uid " + itos(uid) + " (" + o.name_1 + ", type " +
                        o.type + ") " + why);
   };
   // What stood somewhere at the call before and stands nowhere now.
@@ -190,12 +191,12 @@ void WorldCheck::CheckReleased(const Snapshot& now, const std::set<int>& reset_s
 void WorldCheck::CheckFurniture(const Snapshot& now, std::vector<std::string>& failures) {
   std::map<int, int> sitters;
   for (int slot = 0; slot < MAX_PLAYERS; ++slot)
-    if (InGame(slot) && players[slot].where_sit != 0) ++sitters[players[slot].where_sit];
+    if (TestInGame(slot) && players[slot].where_sit != 0) ++sitters[players[slot].where_sit];
   for (const auto& [uid, n] : sitters) {
     const OBJ* o = FindObj(uid);
     if (o == nullptr || o->type != "mebel_sit" || !now.place.count(uid))
-      failures.push_back("seat on no furniture in the world: uid " + N(uid) + " held by " + N(n) +
-                         " characters");
+      failures.push_back("seat on no furniture in the world: uid " + itos(uid) + " held by " +
+                         itos(n) + " characters");
   }
   for (const auto& [uid, where] : now.place) {
     const OBJ& o = ObjOrEmpty(uid);
@@ -205,14 +206,15 @@ void WorldCheck::CheckFurniture(const Snapshot& now, std::vector<std::string>& f
     const long long places = static_cast<long long>(o.kol_mest_n) + n;
     auto [first, fresh] = furniture_places_.emplace(uid, places);
     if (!fresh && first->second != places)
-      failures.push_back("furniture places: uid " + N(uid) + " has " + N(o.kol_mest_n) +
-                         " free places with " + N(n) + " sitters, first seen " + N(first->second) +
-                         " places in all");
+      failures.push_back("furniture places: uid " + itos(uid) + " has " + itos(o.kol_mest_n) +
+                         " free places with " + itos(n) + " sitters, first seen " +
+                         itos(first->second) + " places in all");
     if (n > 0 && !o.sit)
-      failures.push_back("furniture places: uid " + N(uid) + " has " + N(n) +
+      failures.push_back("furniture places: uid " + itos(uid) + " has " + itos(n) +
                          " sitters and is marked free");
     if (n == 0 && o.sit && o.kol_mest_n == o.kol_mest)
-      failures.push_back("furniture places: uid " + N(uid) + " has no sitters and is marked used");
+      failures.push_back("furniture places: uid " + itos(uid) +
+                         " has no sitters and is marked used");
   }
 }
 
@@ -223,7 +225,7 @@ void WorldCheck::CheckOpponents(std::vector<std::string>& failures) {
     const Player& p = players[slot];
     // A round that leaves him fighting sets fight_done and the full wait;
     // the same state seen at the call before is that call's round.
-    const bool acted = InGame(slot) && p.fight_done && p.fight_wait == kFightWait;
+    const bool acted = TestInGame(slot) && p.fight_done && p.fight_wait == kFightWait;
     const bool acted_before = round_seen_[slot] && identity_[slot] == Identity(slot);
     round_seen_[slot] = acted;
     if (!acted || acted_before) continue;
@@ -232,9 +234,9 @@ void WorldCheck::CheckOpponents(std::vector<std::string>& failures) {
       auto dead = dead_since_.find(mob);
       // A death first seen now may have come after his round.
       if (dead != dead_since_.end() && dead->second < checks_)
-        failures.push_back("opponent list names a dead mob: slot " + N(slot) + " (" + p.name_1 +
-                           ") fights mob " + N(mob) + ", dead since check " + N(dead->second) +
-                           ", after his round at check " + N(checks_));
+        failures.push_back("opponent list names a dead mob: slot " + itos(slot) + " (" + p.name_1 +
+                           ") fights mob " + itos(mob) + ", dead since check " +
+                           itos(dead->second) + ", after his round at check " + itos(checks_));
     }
   }
 }
@@ -257,13 +259,6 @@ std::vector<std::string> WorldCheck::Check(const std::set<int>& reset_slots) {
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 bool IsNumber(const std::string& s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -278,7 +273,7 @@ std::pair<std::string, std::string> WithUidsInOrder(const std::string& player,
   std::map<std::string, std::string> order;
   std::istringstream scan(objects);
   for (std::string line; std::getline(scan, line);)
-    if (line.rfind("#OBJ ", 0) == 0) order.emplace(line.substr(5), "u" + N(order.size() + 1));
+    if (line.rfind("#OBJ ", 0) == 0) order.emplace(line.substr(5), "u" + itos(order.size() + 1));
   auto rename = [&](const std::string& uid) {
     auto at = order.find(uid);
     return at == order.end() ? uid : at->second;
@@ -316,7 +311,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     const bool my = static_cast<bool>(std::getline(y, ly));
     if (!mx && !my) return "";
     if (!mx || !my || lx != ly)
-      return "line " + N(line) + ": \"" + (mx ? lx : "<end>") + "\" saved again as \"" +
+      return "line " + itos(line) + ": \"" + (mx ? lx : "<end>") + "\" saved again as \"" +
              (my ? ly : "<end>") + "\"";
   }
 }
@@ -331,10 +326,10 @@ std::vector<std::string> CheckSavedCharacters() {
     if (players[s].socket == 0 && players[s].status == STATUS_CODEPAGE) slot = s;
   if (slot < 0) return {"saved characters: no free slot to load them into"};
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator("database/players", error)) {
+  for (const auto& entry : fs::directory_iterator(PLAYER_FILES_DIR, error)) {
     const std::string key = entry.path().filename().string();
     const std::string player_text = ReadFile(entry.path());
-    const std::string obj_text = ReadFile(fs::path("database/objs") / key);
+    const std::string obj_text = ReadFile(ObjFilePath(key));
     const Player kept = players[slot];
     if (!load_player(slot, key)) {
       failures.push_back("saved character does not load: " + key);

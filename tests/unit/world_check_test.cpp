@@ -8,9 +8,11 @@
 
 #include "mechanics/combat.h"
 #include "support/world_builder.h"
+#include "unit/hand_world.h"
 
 namespace {
 
+using hand_world::Thing;
 using test_support::WorldBuilder;
 
 // A room with a bag (holding a stone) on the floor, bread and a sword carried
@@ -20,20 +22,13 @@ struct Scene {
   int bag = 0, stone = 0, bread = 0, sword = 0, stool = 0, mob = 0;
   Scene() {
     w.Room(1, 1, "Площадь", {});
-    auto thing = [&](int number, const char* name, const char* type, int ves, int size) -> OBJ& {
-      OBJ& o = w.ObjTemplate(1, number, name);
-      o.type = type;
-      o.ves = ves;
-      o.size = size;
-      return o;
-    };
-    OBJ& b = thing(1, "Мешок", "container", 2, 0);
+    OBJ& b = Thing(w, 1, "Мешок", "container", 2, 0);
     b.container->vmest = 100;
     ListAppend(b.container->objs, b.container->size_inv, 2);
-    thing(2, "Камень", "", 7, 3);
-    thing(3, "Хлеб", "eat", 1, 1);
-    thing(4, "Меч", "", 10, 5);
-    thing(5, "Табурет", "mebel_sit", 0, 0).kol_mest = 2;
+    Thing(w, 2, "Камень", "", 7, 3);
+    Thing(w, 3, "Хлеб", "eat", 1, 1);
+    Thing(w, 4, "Меч", "", 10, 5);
+    Thing(w, 5, "Табурет", "mebel_sit", 0, 0).kol_mest = 2;
     w.MobTemplate(1, 1, "Волк");
     Player& p = w.Join(0, "Вася", 1, 1);
     p.sila_n = 10;
