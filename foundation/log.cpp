@@ -3,8 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
+
+#include "foundation/write_all.h"
 
 namespace {
 const char* const kLogPath = "data/logs/game.log";
@@ -16,16 +17,7 @@ void AppendToLog(const std::string& text) {
   // descriptor survives into the restart command.
   int fd = open(kLogPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) return;
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n > 0)
-      done += static_cast<std::size_t>(n);
-    else if (n < 0 && errno == EINTR)
-      continue;
-    else
-      break;
-  }
+  WriteAll(fd, text);
   close(fd);
 }
 

@@ -151,6 +151,13 @@ class NumberTable {
     return std::lower_bound(numbers_.begin(), numbers_.end(), number) - numbers_.begin();
   }
 
+  // Doubles when full: reserve(size + 1) gets exactly that much, so every
+  // insert would move the whole vector.
+  template <class V>
+  static void RoomForOneMore(V& v) {
+    if (v.size() == v.capacity()) v.reserve(std::max<std::size_t>(8, 2 * v.size()));
+  }
+
   template <class... Args>
   T& Make(std::size_t at, int number, Args&&... args) {
     if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity() || next_block_ > 0) {
@@ -162,8 +169,9 @@ class NumberTable {
       next_block_ = 0;
       blocks_.push_back(std::move(block));
     }
-    numbers_.reserve(numbers_.size() + 1);
-    entries_.reserve(entries_.size() + 1);
+    // Room first: nothing may throw once the record stands in its block.
+    RoomForOneMore(numbers_);
+    RoomForOneMore(entries_);
     // A block never grows past the room it was given, so nothing in it moves.
     std::vector<value_type>& block = blocks_.back();
     block.emplace_back(std::piecewise_construct, std::forward_as_tuple(number),

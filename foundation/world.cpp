@@ -6,22 +6,10 @@
 
 bool ValidDirection(int direction) { return direction >= 0 && direction < NUM_DIRECTIONS; }
 
-ExitTexts::ExitTexts(const ExitTexts& other) { *this = other; }
-
-ExitTexts& ExitTexts::operator=(const ExitTexts& other) {
-  if (this == &other) return *this;
-  if (!other.texts_) {
-    texts_.reset();
-    return *this;
-  }
-  if (!texts_) texts_ = std::make_unique<SharedText[]>(NUM_DIRECTIONS);
-  std::copy_n(other.texts_.get(), NUM_DIRECTIONS, texts_.get());
-  return *this;
-}
-
 const std::string& ExitTexts::operator[](int direction) const {
   static const std::string none;
-  return texts_ && ValidDirection(direction) ? texts_[direction].str() : none;
+  // Through the const part: a read never stores the six texts.
+  return ValidDirection(direction) ? (*texts_)[direction].str() : none;
 }
 
 SharedText& ExitTexts::operator[](int direction) {
@@ -30,8 +18,7 @@ SharedText& ExitTexts::operator[](int direction) {
     nowhere.clear();
     return nowhere;
   }
-  if (!texts_) texts_ = std::make_unique<SharedText[]>(NUM_DIRECTIONS);
-  return texts_[direction];
+  return (*texts_)[direction];
 }
 
 bool ExitLeads(const EXITS& exits, int direction) {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <array>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/number_table.h"
 #include "foundation/obj.h"
+#include "foundation/part.h"
 #include "foundation/records.h"
 
 // Directions of EXITS, in the order of the arrays.
@@ -36,19 +37,13 @@ constexpr int REPOP_HOURS = 15;
 // have no door, and most doors carry only a name or two.
 class ExitTexts {
  public:
-  ExitTexts() = default;
-  ExitTexts(const ExitTexts& other);
-  ExitTexts& operator=(const ExitTexts& other);
-  ExitTexts(ExitTexts&&) noexcept = default;
-  ExitTexts& operator=(ExitTexts&&) noexcept = default;
-
   // The text of a direction; "" when none was set or outside 0..5.
   const std::string& operator[](int direction) const;
   // The text of a direction to be written (outside 0..5 the write is dropped).
   SharedText& operator[](int direction);
 
  private:
-  std::unique_ptr<SharedText[]> texts_;  // NUM_DIRECTIONS of them, or none
+  Part<std::array<SharedText, NUM_DIRECTIONS>> texts_;
 };
 
 // The six exits of a room, as parallel arrays indexed by DIRECTION.

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "foundation/log.h"
+#include "foundation/write_all.h"
 
 void (*atomic_file_before_rename)(const std::string& path) = nullptr;
 
@@ -24,21 +25,6 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // A rename is only durable once the folder entry itself reaches the disk.
