@@ -121,7 +121,6 @@ struct World {
 
 // Globals, in the order they are built (the world tables of foundation/world.h
 // stand between players and time_area_null).
-extern std::string sends;  // scratch text of a message being built
 extern World world;
 extern Player players[MAX_PLAYERS];
 extern TIME_AREA time_area_null;  // the world calendar

@@ -171,5 +171,4 @@ const ROOM& RoomOrEmpty(int area_number, int room_number) {
 const MOB& MobOrEmpty(int uid) { return OrEmpty(FindMob(uid)); }
 const OBJ& ObjOrEmpty(int uid) { return OrEmpty(FindObj(uid)); }
 const RACE& RaceOrEmpty(int index) { return OrEmpty(FindRace(index)); }
-const RACE& RaceMobOrEmpty(int index) { return OrEmpty(FindRaceMob(index)); }
 const NAP& NapOrEmpty(int number) { return OrEmpty(FindNap(number)); }

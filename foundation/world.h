@@ -291,5 +291,4 @@ const ROOM& RoomOrEmpty(int area_number, int room_number);
 const MOB& MobOrEmpty(int uid);
 const OBJ& ObjOrEmpty(int uid);
 const RACE& RaceOrEmpty(int index);
-const RACE& RaceMobOrEmpty(int index);
 const NAP& NapOrEmpty(int number);

@@ -195,7 +195,6 @@ TEST(Globals, ResetWorldGivesEveryStartValueBack) {
   max_kol_players = 9;
   max_uid_mobs = max_uid_objs = 40;
   kol_races = kol_races_mob = kol_naps = 3;
-  sends = "half a message";
   world.port = 1;
   world.sec_count = 7;
   world.string_times.days[0] = "день";
@@ -223,7 +222,6 @@ TEST(Globals, ResetWorldGivesEveryStartValueBack) {
     EXPECT_EQ(v, 0);
   EXPECT_EQ(max_uid_mobs, 1);
   EXPECT_EQ(max_uid_objs, 1);
-  EXPECT_EQ(sends, "");
   EXPECT_EQ(world.port, 4023);
   EXPECT_EQ(world.sec_count, 0);
   EXPECT_TRUE(world.string_times.days.empty());
