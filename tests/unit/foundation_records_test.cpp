@@ -274,21 +274,24 @@ Player Dressed() {
   return p;
 }
 
-TEST(PlayerReset, ResetPlayerKeepsConnectionAndCharacter) {
+// Nothing of the character is left for the slot's next one: only the
+// connection stays.
+TEST(PlayerReset, ResetPlayerKeepsOnlyTheConnection) {
   Player p = Dressed();
   p.ResetPlayer();
   EXPECT_EQ(p.socket, 7);
   EXPECT_EQ(p.status, 3);
   EXPECT_EQ(p.step, 2);
   EXPECT_EQ(p.codepage, 2);
-  EXPECT_EQ(p.color, 1);
   EXPECT_EQ(p.input, "abc");
-  EXPECT_EQ(p.pass, "$y$hash");
-  EXPECT_EQ(p.name_1, "Иван");
-  EXPECT_EQ(p.gold, 9);
-  EXPECT_EQ(p.serebro, 8);
-  EXPECT_EQ(p.sila, 14);
-  EXPECT_EQ(p.hp, 33);
+  EXPECT_EQ(p.color, 0);
+  EXPECT_EQ(p.pass, "");
+  EXPECT_EQ(p.name_1, "");
+  EXPECT_EQ(p.name_2, "");
+  EXPECT_EQ(p.gold, 0);
+  EXPECT_EQ(p.serebro, 0);
+  EXPECT_EQ(p.sila, 0);
+  EXPECT_EQ(p.hp, 0);
   EXPECT_EQ(p.reg, 0);
   EXPECT_EQ(p.admin, 0);
   EXPECT_EQ(p.area, 0);
@@ -304,7 +307,7 @@ TEST(PlayerReset, ResetPlayerKeepsConnectionAndCharacter) {
   EXPECT_EQ(p.inventar.kol_objs, 0);
   EXPECT_EQ(p.inventar.ves, 0);
   EXPECT_EQ(p.inventar.vmest, 0);
-  EXPECT_EQ(p.inventar.objs.size(), 2u);  // hidden by the count, not erased
+  EXPECT_TRUE(p.inventar.objs.empty());
   EXPECT_EQ(p.snaryajenie.golova, 0);
   EXPECT_EQ(p.snaryajenie.ves_snar, 0);
 }
