@@ -7,6 +7,7 @@
 #include "foundation/instances.h"
 #include "foundation/lists.h"
 #include "foundation/log.h"
+#include "foundation/saturate.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
@@ -401,19 +402,10 @@ bool DropSavedUidsNotRecreated(int slot, Player& p, const Recreated& made) {
 
 // The carried and worn weights and the carried volume of what is left.
 void RecountCarried(Player& p) {
-  INVENTAR& inv = p.inventar;
-  SNARYAJENIE& snar = p.snaryajenie;
-  inv.ves = 0;
-  inv.vmest = 0;
-  for (int j = 0; j < inv.kol_objs; ++j) {
-    if (const OBJ* o = FindObj(inv.objs[j])) {
-      inv.ves += o->ves;
-      inv.vmest += o->size;
-    }
-  }
-  snar.ves_snar = 0;
-  for (int s : FILE_WEAR_ORDER)
-    if (const OBJ* o = FindObj(SnarSlotValue(snar, s))) snar.ves_snar += o->ves;
+  RecountInventar(p.inventar);
+  long long worn = 0;
+  for (int s : FILE_WEAR_ORDER) worn += ObjOrEmpty(SnarSlotValue(p.snaryajenie, s)).ves;
+  p.snaryajenie.ves_snar = SaturateInt(worn);
 }
 
 }  // namespace
