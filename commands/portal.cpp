@@ -42,7 +42,7 @@ void EnterPortal(int slot, int obj) {
     SendString(slot, o->name_1 + " не портал.", true);
     return;
   }
-  PORTAL& portal = o->portal;
+  PORTAL& portal = o->portal.Write();
   if (!DoorPasses(portal.door)) {
     SendString(slot, "Здесь закрыто.", true);
     return;

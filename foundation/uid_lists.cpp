@@ -8,8 +8,9 @@ void ObjToContainer(int container_uid, int obj_uid) {
   OBJ* box = FindObj(container_uid);
   const OBJ* thing = FindObj(obj_uid);
   if (!box || !thing) return;
-  AddSaturated(box->container->vmest_n, thing->size);
-  ListAppend(box->container->objs, box->container->size_inv, obj_uid);
+  CONTAINER& contents = box->container.Write();
+  AddSaturated(contents.vmest_n, thing->size);
+  ListAppend(contents.objs, contents.size_inv, obj_uid);
   AddSaturated(box->ves, thing->ves);
 }
 
@@ -17,11 +18,12 @@ void DeleteObjFromContainer(int index, int container_uid, int /*obj_uid*/) {
   OBJ* box = FindObj(container_uid);
   if (!box) return;
   // The weights taken off are those of the uid that really stands there.
-  const int there = ListGet(box->container->objs, box->container->size_inv, index);
-  if (!ListRemove(box->container->objs, box->container->size_inv, index)) return;
+  CONTAINER& contents = box->container.Write();
+  const int there = ListGet(contents.objs, contents.size_inv, index);
+  if (!ListRemove(contents.objs, contents.size_inv, index)) return;
   const OBJ& thing = ObjOrEmpty(there);
   AddSaturated(box->ves, -static_cast<long long>(thing.ves));
-  AddSaturated(box->container->vmest_n, -static_cast<long long>(thing.size));
+  AddSaturated(contents.vmest_n, -static_cast<long long>(thing.size));
 }
 
 void DeleteObjFromInvPlayer(int slot, int index) {

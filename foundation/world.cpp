@@ -8,17 +8,16 @@ bool ValidDirection(int direction) { return direction >= 0 && direction < NUM_DI
 
 const std::string& ExitTexts::operator[](int direction) const {
   static const std::string none;
-  // Through the const part: a read never stores the six texts.
   return ValidDirection(direction) ? (*texts_)[direction].str() : none;
 }
 
-SharedText& ExitTexts::operator[](int direction) {
+SharedText& ExitTexts::Write(int direction) {
   if (!ValidDirection(direction)) {
     static SharedText nowhere;
     nowhere.clear();
     return nowhere;
   }
-  return (*texts_)[direction];
+  return texts_.Write()[direction];
 }
 
 bool ExitLeads(const EXITS& exits, int direction) {

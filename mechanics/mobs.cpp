@@ -34,7 +34,7 @@ void CreateInventory(MOB& m, int area_number) {
     OBJ* o = FindObj(uid);
     o->area = 0;
     o->room = 0;
-    inv.objs[i] = uid;
+    inv.objs.Write(i) = uid;
     ++i;
   }
   if (dropped) RecountInventar(inv);
@@ -94,7 +94,7 @@ void Repop(int area_number, int slot, MobsFound& found) {
       MOB* m = FindMob(u);
       m->room = rm.number;
       m->area = a->number;
-      rm.repop_mobs[e] = u;
+      rm.repop_mobs.Write(e) = u;
     }
   });
   SendToAllAre(slot, area_number, a->message_update);

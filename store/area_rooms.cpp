@@ -92,7 +92,7 @@ void ApplyExitItem(AreaReader& r, EXITS& e, int d, std::string_view item) {
   }
   for (const TextItem& k : kTexts) {
     if (StartsWith(item, k.key)) {
-      (e.*k.field)[d] = ItemValue(item, k.key.size());
+      (e.*k.field).Write(d) = ItemValue(item, k.key.size());
       return;
     }
   }
@@ -126,7 +126,7 @@ void PlaceMob(AreaReader& r, ROOM& room) {
   mob.room = room.number;
   mob.area = r.area;
   ListAppend(room.mobs, room.kol_mobs, uid);
-  room.repop_mobs[room.kol_repop] = uid;
+  room.repop_mobs.Write(room.kol_repop) = uid;
   ListAppend(room.repop_numbers, room.kol_repop, number);
 }
 
@@ -197,7 +197,7 @@ void ReadRoomBlock(AreaReader& r, int room_number) {
   AREA& a = areas[r.area];
   ROOM& room = a.rooms[room_number];
   room.number = room_number;
-  a.number_rooms[ro] = room_number;
+  a.number_rooms.Write(ro) = room_number;
   r.room = room_number;
   r.direction = 0;
   while (ReadLine(r)) {

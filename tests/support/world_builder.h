@@ -111,7 +111,7 @@ class WorldBuilder {
     mobs[uid].area = area_number;
     mobs[uid].room = room_number;
     ListAppend(r.mobs, r.kol_mobs, uid);
-    r.repop_mobs[r.kol_repop] = uid;
+    r.repop_mobs.Write(r.kol_repop) = uid;
     ListAppend(r.repop_numbers, r.kol_repop, number);
     return uid;
   }

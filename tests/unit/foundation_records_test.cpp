@@ -158,10 +158,10 @@ TEST(RecordDefaults, WorldRecords) {
 
 TEST(RecordCopies, DoorTextsAreCopiedWithTheRoom) {
   ROOM a;
-  a.exits.name_4[DIR_EAST] = "калитку";
+  a.exits.name_4.Write(DIR_EAST) = "калитку";
   ROOM b = a;
-  b.exits.name_4[DIR_EAST] = "дверь";
-  b.exits.flags[DIR_UP] = "x";
+  b.exits.name_4.Write(DIR_EAST) = "дверь";
+  b.exits.flags.Write(DIR_UP) = "x";
   EXPECT_EQ(a.exits.name_4[DIR_EAST], "калитку");
   EXPECT_EQ(a.exits.flags[DIR_UP], "");
   EXPECT_EQ(b.exits.name_4[DIR_WEST], "");
@@ -197,7 +197,7 @@ TEST(Globals, ResetWorldGivesEveryStartValueBack) {
   kol_races = kol_races_mob = kol_naps = 3;
   world.port = 1;
   world.sec_count = 7;
-  world.string_times.days[0] = "день";
+  world.string_times.days.Write(0) = "день";
   players[2].socket = pair[0];
   players[2].status = STATUS_PLAYING;
   players[2].name_1 = "Олег";
@@ -264,8 +264,8 @@ Player Dressed() {
   p.serebro = 8;
   p.sila = 14;
   p.hp = 33;
-  p.inventar.objs[0] = 10;
-  p.inventar.objs[1] = 11;
+  p.inventar.objs.Write(0) = 10;
+  p.inventar.objs.Write(1) = 11;
   p.inventar.kol_objs = 2;
   p.inventar.ves = 40;
   p.inventar.vmest = 20;

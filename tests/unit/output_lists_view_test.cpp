@@ -91,7 +91,7 @@ class Calendar : public ::testing::Test {
     world = World();
   }
   static void Names(List<std::string>& list, int& count, const char* prefix, int n) {
-    for (int i = 0; i < n; ++i) list[i] = std::string(prefix) + std::to_string(i + 1);
+    for (int i = 0; i < n; ++i) list.Write(i) = std::string(prefix) + std::to_string(i + 1);
     count = n;
   }
   CapturedSlot viewer{5};
@@ -116,8 +116,8 @@ TEST_F(Calendar, FiveLinesOfTheViewersArea) {
 
 TEST_F(Calendar, NamesByRemainderAndEmptyWhereNoneStands) {
   List<std::string> five;
-  for (int i = 0; i < 5; ++i) five[i] = "n" + std::to_string(i + 1);
-  five[7] = "stale";  // past the count: never shown
+  for (int i = 0; i < 5; ++i) five.Write(i) = "n" + std::to_string(i + 1);
+  five.Write(7) = "stale";  // past the count: never shown
   EXPECT_EQ(CalendarName(five, 5, 7), "n2");
   EXPECT_EQ(CalendarName(five, 5, 5), "n5");
   EXPECT_EQ(CalendarName(five, 5, 0), "");
@@ -166,9 +166,9 @@ class Goods : public ::testing::Test {
     m.type = "shopper";
     m.name_4 = "Торговца";
     m.number_area = 1;
-    Row(m.torg_list, 4, 150, -1);
-    Row(m.torg_list, 9, 10, 1);  // no such template
-    Row(m.torg_list, 5, 50, 0);
+    Row(m.torg_list.Write(), 4, 150, -1);
+    Row(m.torg_list.Write(), 9, 10, 1);  // no such template
+    Row(m.torg_list.Write(), 5, 50, 0);
   }
   void TearDown() override {
     areas.clear();
@@ -180,9 +180,9 @@ class Goods : public ::testing::Test {
     a.objs[index].name_1 = name;
   }
   static void Row(TORG_LIST& t, int number, int price, int stock) {
-    t.number_obj[t.kol] = number;
-    t.price[t.kol] = price;
-    t.stock[t.kol] = stock;
+    t.number_obj.Write(t.kol) = number;
+    t.price.Write(t.kol) = price;
+    t.stock.Write(t.kol) = stock;
     ++t.kol;
   }
   CapturedSlot viewer{6};
