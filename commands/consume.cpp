@@ -35,7 +35,7 @@ void CommandEat(COMMAND_LINE& cmd) {
   const int slot = cmd.slot;
   TARGET target = FindThing(slot, CommandArgument(cmd.line), {SOURCE_INVENTORY});
   if (target.kind == TARGET_NONE) return;
-  OBJ& food = objs[target.id];
+  const OBJ& food = ObjOrEmpty(target.id);
   Player& p = players[slot];
   if (food.type != "eat") {
     SendString(slot, "Это не съедобно.", true);
@@ -59,7 +59,7 @@ void CommandEat(COMMAND_LINE& cmd) {
   }
   // The eaten object stays in the table, in no list.
   DeleteObjFromInvPlayer(slot, target.index);
-  food.exists = false;
+  if (OBJ* eaten = FindObj(target.id)) eaten->exists = false;
 }
 
 void CommandDrink(COMMAND_LINE& cmd) {
