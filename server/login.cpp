@@ -43,7 +43,7 @@ static bool FindCharacter(int slot, const std::string& name) {
 }
 
 static void LoginName(int slot, const std::string& line) {
-  if (StartsWith(line, "создать")) {
+  if (IsCreateWord(line)) {
     players[slot].status = STATUS_CREATE;
     players[slot].step = CREATE_COLOR;
     SendString(slot, "Для продолжения нажмите <enter>...", true);
