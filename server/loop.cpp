@@ -225,6 +225,9 @@ void read_socks() {
     FinishLoopStep();
   }
   for (int slot = 0; slot < MAX_PLAYERS && !server_failed; ++slot) {
+    // After "reboot now" the game is saved: a later slot's line would change
+    // what no save keeps any more.
+    if (world.reboot == 0) break;
     int fd = players[slot].socket;
     if (fd == 0 || !FD_ISSET(fd, &socks)) continue;
     deal_with_data(slot);
