@@ -41,6 +41,9 @@ const int kListenBacklog = 60;
 const long long kMillisPerSecond = 1000;
 
 volatile std::sig_atomic_t stop_signal = 0;
+// Set when a stop signal has ended the loop: the game is saved, but no
+// successor is started.
+bool stopped_by_signal = false;
 // The signal mask of the process before the stop signals were blocked:
 // select runs with it, and so does the restart command.
 sigset_t open_mask;
@@ -53,8 +56,8 @@ void OpenStandardDescriptors() {
     if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
 }
 
-// SIGTERM and SIGINT stop the game like "reboot now"; they are only taken
-// while select waits, so that no handler ever runs inside a game step.
+// SIGTERM and SIGINT save the game and stop it; they are only taken while
+// select waits, so that no handler ever runs inside a game step.
 void InstallSignals() {
   std::signal(SIGPIPE, SIG_IGN);
   // Past a file-size limit a write must fail (and the save with it) rather
@@ -123,14 +126,13 @@ void TickPass(long long now) {
   }
 }
 
-// The signals are taken only while select waits.
+}  // namespace
+
 int SelectSockets(fd_set* readable, fd_set* writable, long long wait_millis) {
   timespec timeout{static_cast<time_t>(wait_millis / kMillisPerSecond),
                    static_cast<long>(wait_millis % kMillisPerSecond) * 1000000};
   return pselect(highsock + 1, readable, writable, nullptr, &timeout, &open_mask);
 }
-
-}  // namespace
 
 bool StartServer() {
   OpenStandardDescriptors();
@@ -167,21 +169,23 @@ void build_select_list() {
   }
 }
 
-int MainLoop() {
-  while (LoopPass(SelectSockets)) {
+LOOP_END MainLoop(WaitForSockets wait_for_sockets) {
+  stopped_by_signal = false;
+  while (LoopPass(wait_for_sockets)) {
   }
   if (server_failed) {
     // The run ends on a failure: what the players did is kept all the same.
     SaveGameForShutdown();
-    return 1;
+    return END_FAILED;
   }
-  return 0;
+  return stopped_by_signal ? END_STOP_SIGNAL : END_REBOOT;
 }
 
 bool LoopPass(WaitForSockets wait_for_sockets) {
   if (server_failed) return false;
   if (stop_signal) {
     stop_signal = 0;
+    stopped_by_signal = true;
     TypeString("Stop signal: saving the game\n", true);
     SaveGameForShutdown();
     world.reboot = 0;
