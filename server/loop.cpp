@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <new>
 
 #include "foundation/clock.h"
 #include "foundation/connection_slot.h"
@@ -47,6 +49,11 @@ bool stopped_by_signal = false;
 // The signal mask of the process before the stop signals were blocked:
 // select runs with it, and so does the restart command.
 sigset_t open_mask;
+
+// Held through the loop and freed when an allocation fails, so that the final
+// save, which allocates too, finds memory.
+const std::size_t kMemoryReserve = 1 << 20;
+char* memory_reserve = nullptr;
 
 extern "C" void OnStopSignal(int) { stop_signal = 1; }
 
@@ -126,6 +133,25 @@ void TickPass(long long now) {
   }
 }
 
+void FreeMemoryReserve() {
+  delete[] memory_reserve;
+  memory_reserve = nullptr;
+}
+
+// The end of a failed run: what the players did is kept all the same. After a
+// failed allocation nothing is sure to succeed, so the log line cannot stop
+// the save, and a save that fails leaves the run failed.
+void SaveFailedRun(bool out_of_memory) {
+  try {
+    if (out_of_memory) TypeString("Out of memory: saving the game\n", true);
+  } catch (const std::bad_alloc&) {
+  }
+  try {
+    SaveGameForShutdown();
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 }  // namespace
 
 int SelectSockets(fd_set* readable, fd_set* writable, long long wait_millis) {
@@ -171,11 +197,17 @@ void build_select_list() {
 
 LOOP_END MainLoop(WaitForSockets wait_for_sockets) {
   stopped_by_signal = false;
-  while (LoopPass(wait_for_sockets)) {
+  memory_reserve = new char[kMemoryReserve];
+  bool out_of_memory = false;
+  try {
+    while (LoopPass(wait_for_sockets)) {
+    }
+  } catch (const std::bad_alloc&) {
+    out_of_memory = true;
   }
-  if (server_failed) {
-    // The run ends on a failure: what the players did is kept all the same.
-    SaveGameForShutdown();
+  FreeMemoryReserve();
+  if (out_of_memory || server_failed) {
+    SaveFailedRun(out_of_memory);
     return END_FAILED;
   }
   return stopped_by_signal ? END_STOP_SIGNAL : END_REBOOT;
