@@ -1,9 +1,12 @@
 #include "commands/consume.h"
 
 #include "commands/arguments.h"
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "mechanics/liquids.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"

@@ -16,8 +16,10 @@
 #include "commands/position.h"
 #include "commands/shop.h"
 #include "commands/wear.h"
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "foundation/send.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/leave.h"
 #include "output/messages.h"
 

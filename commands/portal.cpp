@@ -1,7 +1,12 @@
 #include "commands/portal.h"
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
 #include "foundation/send.h"
+#include "foundation/shared_text.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 #include "output/room_view.h"

@@ -1,5 +1,10 @@
 // The copies that turn prototypes into instances.
-#include "foundation/instances.h"
+#include "foundation/copies.h"
+
+#include "foundation/obj.h"
+#include "foundation/optional_part.h"
+#include "foundation/records.h"
+#include "foundation/world.h"
 
 void CopyPluses(PLUSES& dest, const PLUSES& source) { dest = source; }
 

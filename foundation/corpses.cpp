@@ -1,9 +1,16 @@
 // Corpses of dead characters and mobs.
+#include "foundation/corpses.h"
+
 #include <string>
 
-#include "foundation/instances.h"
+#include "foundation/create.h"
 #include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 
 namespace {
 // The corpse's names and texts; colour is "W" for a character, "Y" for a mob.

@@ -1,10 +1,15 @@
 // Object instances made from prototypes, containers with their contents.
+#include "foundation/create.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "foundation/instances.h"
 #include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
+#include "foundation/world.h"
 
 namespace {
 // Header numbers of the containers whose contents are being made, outermost

@@ -1,7 +1,12 @@
 // Edits of the uid lists: container contents, inventories, room lists.
-#include "foundation/instances.h"
+#include "foundation/uid_lists.h"
+
 #include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
+#include "foundation/world.h"
 
 void ObjToContainer(int container_uid, int obj_uid) {
   if (container_uid == 0 || obj_uid == 0) return;

@@ -1,7 +1,11 @@
 #include "mechanics/doors.h"
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "output/messages.h"
 
 const DOOR_VERB door_verbs[NUM_DOOR_VERBS] = {

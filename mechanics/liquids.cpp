@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
-#include "foundation/foundation.h"
+#include "foundation/access.h"
+#include "foundation/copies.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
 #include "foundation/saturate.h"
+#include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "output/messages.h"
 #include "output/room_view.h"

@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "foundation/instances.h"
+#include "foundation/create.h"
 #include "foundation/lists.h"
 #include "foundation/log.h"
+#include "foundation/obj.h"
 #include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/uid_lists.h"
 #include "foundation/world.h"
 #include "mechanics/mob_gear.h"
 #include "output/messages.h"

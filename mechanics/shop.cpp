@@ -2,9 +2,17 @@
 
 #include <climits>
 
-#include "foundation/foundation.h"
+#include "foundation/codepage.h"
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/money.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 

@@ -2,9 +2,12 @@
 // rooms with their exits and doors, and the lines that place mobs and objects.
 #include <string_view>
 
-#include "foundation/instances.h"
+#include "foundation/create.h"
 #include "foundation/lists.h"
+#include "foundation/obj.h"
 #include "foundation/player.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/mobs.h"
 #include "store/area_reader.h"
 

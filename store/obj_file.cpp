@@ -4,11 +4,16 @@
 #include <map>
 #include <vector>
 
-#include "foundation/instances.h"
+#include "foundation/create.h"
 #include "foundation/lists.h"
 #include "foundation/log.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
+#include "foundation/shared_text.h"
 #include "foundation/text.h"
+#include "foundation/uid_lists.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "store/area_file.h"

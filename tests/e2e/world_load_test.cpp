@@ -12,7 +12,9 @@
 
 #include "e2e/support/fixture_world.h"
 #include "e2e/support/sample_world.h"
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "mechanics/calendar.h"
 #include "store/area_file.h"
 #include "store/calendar_file.h"

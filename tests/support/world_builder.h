@@ -16,7 +16,13 @@
 #include <vector>
 
 #include "commands/interpreter.h"
-#include "foundation/foundation.h"
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/shared_text.h"
+#include "foundation/world.h"
 #include "mechanics/mobs.h"
 #include "unit/output_capture.h"
 

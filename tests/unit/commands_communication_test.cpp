@@ -5,7 +5,6 @@
 
 #include "commands/interpreter.h"
 #include "foundation/connection_slot.h"
-#include "foundation/foundation.h"
 #include "unit/output_capture.h"
 
 using test_views::CapturedSlot;

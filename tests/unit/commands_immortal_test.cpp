@@ -7,7 +7,10 @@
 #include <string>
 
 #include "commands/immortal.h"
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "support/world_builder.h"
 

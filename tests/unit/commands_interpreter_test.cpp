@@ -7,7 +7,6 @@
 
 #include "commands/gate.h"
 #include "commands/interpreter.h"
-#include "foundation/foundation.h"
 #include "unit/output_capture.h"
 
 namespace {

@@ -5,7 +5,17 @@
 #include <string>
 #include <utility>
 
-#include "foundation/foundation.h"
+#include "foundation/access.h"
+#include "foundation/copies.h"
+#include "foundation/corpses.h"
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/money.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/text.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 
 namespace {
 

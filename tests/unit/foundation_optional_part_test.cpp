@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/foundation.h"
+#include "foundation/copies.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/optional_part.h"
 
 namespace {
 

@@ -2,8 +2,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "foundation/foundation.h"
+#include "foundation/clock.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 
 namespace {
 

@@ -1,5 +1,12 @@
 #include <climits>
 
+#include "foundation/create.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
+#include "foundation/records.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "mechanics/levels.h"
 #include "mechanics/mob_gear.h"

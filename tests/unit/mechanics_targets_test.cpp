@@ -4,7 +4,10 @@
 #include <climits>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/world.h"
 #include "mechanics/targets.h"
 
 namespace {

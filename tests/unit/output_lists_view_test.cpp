@@ -4,7 +4,10 @@
 #include <climits>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/world.h"
 #include "output/goods_view.h"
 #include "output/time_view.h"
 #include "output/who_view.h"

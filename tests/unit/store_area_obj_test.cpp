@@ -1,5 +1,7 @@
 // The "#OBJ" block and its sub-blocks, in area files and through
 // ReadObjBlocks (the player's object file).
+#include "foundation/obj.h"
+#include "foundation/world.h"
 #include "unit/store_area_support.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "store/area_file.h"
 #include "support/work_dir.h"
 

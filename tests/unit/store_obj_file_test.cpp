@@ -8,7 +8,10 @@
 #include <map>
 #include <sstream>
 
-#include "foundation/instances.h"
+#include "foundation/corpses.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/world.h"
 #include "store/area_file.h"
 #include "store/obj_file.h"

@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "store/tables.h"
 #include "tables_world_fixture.h"
 

@@ -6,6 +6,12 @@
 
 #include <functional>
 
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "support/world_builder.h"
 #include "unit/hand_world.h"
