@@ -354,7 +354,7 @@ void CloseEndedConnections() {
         CloseConnection(slot);
         continue;
       }
-      if (!c.output_broken) continue;
+      if (!c.output_broken && !OutputStalled(slot)) continue;
       ExitPlayer(slot);
       TypeString("Connection closed!\n", true);
       ended = true;
