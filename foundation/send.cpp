@@ -1,10 +1,6 @@
 #include "foundation/send.h"
 
-#include <sys/socket.h>
-#include <sys/types.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "foundation/clock.h"
 #include "foundation/codepage.h"
@@ -103,31 +99,4 @@ bool OutputStalled(int slot) {
   if (!ValidSlot(slot)) return false;
   const CONNECTION& c = connections[slot];
   return c.output_cut && MonotonicMillis() - c.output_full_since >= kOutputStallMillis;
-}
-
-void FlushOutput(int slot) {
-  if (!ValidSlot(slot)) return;
-  CONNECTION& c = connections[slot];
-  const std::string& queue = c.output;
-  int fd = players[slot].socket;
-  if (fd == 0 || c.output_broken) return;
-  std::size_t sent = 0;
-  while (sent < queue.size()) {
-    ssize_t n = send(fd, queue.data() + sent, queue.size() - sent, MSG_NOSIGNAL);
-    if (n > 0) {
-      sent += static_cast<std::size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-    c.output_broken = true;  // the peer is gone
-    c.output.clear();
-    return;
-  }
-  OutputTaken(slot, sent);
-}
-
-void FlushAllOutput() {
-  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
-    if (!connections[slot].output.empty()) FlushOutput(slot);
 }

@@ -1,7 +1,8 @@
 // Output to a connection. Everything a slot is sent is collected in its
-// output queue and leaves in one send when the loop flushes (after every
-// accept, read, handled line and tick), so that an answer and its prompt
-// arrive together and a client that stops reading never blocks the game.
+// output queue and leaves in one send when the loop flushes it (after every
+// accept, read, handled line and tick; the flush is the server's, beside the
+// read), so that an answer and its prompt arrive together and a client that
+// stops reading never blocks the game.
 #pragma once
 
 #include <cstddef>
@@ -43,7 +44,3 @@ bool OutputBroken(int slot);
 // True when the slot's queue has dropped a text and its client has taken no
 // byte for kOutputStallMillis since; the loop ends it the same way.
 bool OutputStalled(int slot);
-
-// Sends as much of the slot's queue as its socket takes now.
-void FlushOutput(int slot);
-void FlushAllOutput();

@@ -26,6 +26,10 @@ extern const char* const kNoRoomText;
 void handle_new_connection();
 // One read of the slot's socket, then the backspace rule and one line.
 void deal_with_data(int slot);
+// Sends as much of the slot's queue (foundation/send.h) as its socket takes
+// now; a send that fails for good marks the output broken.
+void FlushOutput(int slot);
+void FlushAllOutput();
 // The first backspace of the slot's input removes itself and the byte before.
 void Backspace(int slot);
 // Takes the first complete line of the slot's input, if any, and hands it to
