@@ -25,7 +25,7 @@
 #include "store/area_file.h"
 #include "store/game_save.h"
 #include "store/player_file.h"
-#include "unit/output_capture.h"
+#include "support/output_capture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/sample_world.h"
-#include "e2e/support/server.h"
+#include "support/client.h"
+#include "support/login_steps.h"
+#include "support/sample_world.h"
+#include "support/server.h"
 
 namespace {
 
@@ -27,10 +27,12 @@ e2e::Files World(int sec_in_hour, int human_hp) {
     std::string& races = files["database/races.bd"];
     const std::string human = "#RACE человек\nhp 60\nhpmax 60\n";
     const std::size_t at = races.find(human);
-    if (at == std::string::npos) ADD_FAILURE() << "no human race of 60 hp in the sample world";
+    if (at == std::string::npos)
+      ADD_FAILURE() << "no human race of 60 hp in the sample world";
     else
-      races.replace(at, human.size(), "#RACE человек\nhp " + std::to_string(human_hp) +
-                                          "\nhpmax " + std::to_string(human_hp) + "\n");
+      races.replace(at, human.size(),
+                    "#RACE человек\nhp " + std::to_string(human_hp) + "\nhpmax " +
+                        std::to_string(human_hp) + "\n");
   }
   return files;
 }

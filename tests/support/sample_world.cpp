@@ -1,4 +1,4 @@
-#include "e2e/support/sample_world.h"
+#include "support/sample_world.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "foundation/foundation.h"
+#include "support/fresh_test.h"
 
 namespace {
 
 // Every test starts from an empty world.
-class World0 : public ::testing::Test {
+class World0 : public test_support::FreshTest {
  protected:
-  void SetUp() override { ResetWorld(); }
-
   // An object prototype in area a, appended in load order.
   OBJ& Proto(int a, int number, int ves, int size, const std::string& type = "") {
     AREA& ar_ = areas[a];
@@ -100,7 +99,7 @@ TEST_F(World0, CreateObjStartsFromTemplateLidAndLock) {
 
 TEST_F(World0, NestedContainersDepthFirstWithWeights) {
   for (const char* rescore : {"yes", "no"}) {
-    SetUp();
+    ResetServer();  // each row from the one reset
     OBJ& outer = Proto(1, 1, 100, 50, "container");
     Contents(outer, {5, 7});
     outer.rescore = rescore;

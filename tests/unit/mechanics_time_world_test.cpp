@@ -6,20 +6,17 @@
 
 #include "foundation/foundation.h"
 #include "mechanics/calendar.h"
-#include "unit/output_capture.h"
+#include "support/fresh_test.h"
+#include "support/output_capture.h"
 
 using test_views::CapturedSlot;
 using test_views::Colored;
 
 namespace {
 
-class TimeWorldTest : public ::testing::Test {
+class TimeWorldTest : public test_support::FreshTest {
  protected:
   void SetUp() override {
-    areas.clear();
-    number_areas.clear();
-    world = World();
-    time_area_null = TIME_AREA();
     time_area_null.hour = 22;
     // Area 1 is an hour ahead of the world, area 2 equal to it.
     Load(0, 1, 23);
@@ -33,13 +30,6 @@ class TimeWorldTest : public ::testing::Test {
     in_forest.player().area = 2;
     guest.player().area = 1;
     guest.player().reg = 0;
-  }
-  void TearDown() override {
-    areas.clear();
-    number_areas.clear();
-    ar = 0;
-    world = World();
-    time_area_null = TIME_AREA();
   }
   static void Load(int index, int number, int hour) {
     areas[number].number = number;

@@ -5,7 +5,7 @@
 #include "foundation/codepage.h"
 #include "foundation/log.h"
 #include "server/connection.h"
-#include "unit/server_fixture.h"
+#include "support/server_fixture.h"
 
 namespace {
 
