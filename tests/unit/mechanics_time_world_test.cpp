@@ -7,10 +7,11 @@
 #include "foundation/foundation.h"
 #include "mechanics/calendar.h"
 #include "support/fresh_test.h"
+#include "support/new_day.h"
 #include "support/output_capture.h"
 
 using test_views::CapturedSlot;
-using test_views::Colored;
+using test_views::NewDayFor;
 
 namespace {
 
@@ -41,18 +42,6 @@ class TimeWorldTest : public test_support::FreshTest {
   CapturedSlot in_forest{1};
   CapturedSlot guest{2};
 };
-
-std::string NewDayFor(const std::string& promt) {
-  return Colored(
-      "Начинается новый день.\r\n"
-      "Тысячелетие: , век: ,\r\n"
-      "год: , 1 от начала мира,\r\n"
-      "Месяц: , январь, неделя: ,\r\n"
-      "день: , вторник, 2,\r\n"
-      "Время суток(часов): 0:00.\r\n"
-      "\r\n" +
-      promt + "\r\n");
-}
 
 TEST_F(TimeWorldTest, NewDayIsToldOnlyInItsArea) {
   TimeWorld();
