@@ -14,6 +14,7 @@ long long last_tick_second = std::numeric_limits<long long>::min();
 int server_socket = -1;
 bool server_failed = false;
 volatile std::sig_atomic_t stop_signal = 0;
+bool stopped_by_signal = false;
 
 int spare_fd = -1;
 long long last_accept_error_ms = -1000000;
@@ -28,6 +29,7 @@ void ResetServer() {
   server_socket = -1;
   server_failed = false;
   stop_signal = 0;
+  stopped_by_signal = false;
   if (spare_fd >= 0) close(spare_fd);
   spare_fd = -1;
   last_accept_error_ms = -1000000;

@@ -22,6 +22,9 @@ extern int server_socket;
 extern bool server_failed;
 // Set by SIGTERM and SIGINT; the loop takes it before its next wait.
 extern volatile std::sig_atomic_t stop_signal;
+// Set when a stop signal has ended the loop: the game is saved, but no
+// successor is started.
+extern bool stopped_by_signal;
 
 // A descriptor kept in reserve for the accept when the process runs out of
 // descriptors; -1 none.

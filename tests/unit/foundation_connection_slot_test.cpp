@@ -14,6 +14,7 @@ void Dirty(int slot) {
   CONNECTION& c = connections[slot];
   c.cut.dropping = true;
   c.cut.dropped_cr = true;
+  TelnetNoteCommands(c.telnet, "\xFF\xFB\x1F\xFF");  // speaks telnet, a 0xFF noted last
   TelnetData decoded;
   TelnetDecode(c.telnet, "\xFF\xFA\x1F", decoded);  // an open subnegotiation
   c.collapsed = "\1";
@@ -24,6 +25,9 @@ void Dirty(int slot) {
   c.line_status = 1;
   c.output = "в очереди";
   c.output_broken = true;
+  c.output_cut = true;
+  c.output_prompt_passed = true;
+  c.output_full_since = 5000;
   c.login.wrong_passwords = 2;
   c.login.key = "oleg";
   c.closing = true;
@@ -37,6 +41,8 @@ void ExpectFresh(int slot, const char* after) {
   EXPECT_FALSE(c.cut.dropped_cr) << after;
   EXPECT_EQ(c.telnet.mode, fresh.telnet.mode) << after;
   EXPECT_EQ(c.telnet.sub_length, 0u) << after;
+  EXPECT_FALSE(c.telnet.speaks_telnet) << after;
+  EXPECT_FALSE(c.telnet.noted_iac) << after;
   EXPECT_EQ(c.collapsed, "") << after;
   EXPECT_FALSE(c.line_taken) << after;
   EXPECT_EQ(c.line, "") << after;
@@ -45,6 +51,9 @@ void ExpectFresh(int slot, const char* after) {
   EXPECT_EQ(c.line_status, 0) << after;
   EXPECT_EQ(c.output, "") << after;
   EXPECT_FALSE(c.output_broken) << after;
+  EXPECT_FALSE(c.output_cut) << after;
+  EXPECT_FALSE(c.output_prompt_passed) << after;
+  EXPECT_EQ(c.output_full_since, 0) << after;
   EXPECT_EQ(c.login.wrong_passwords, 0) << after;
   EXPECT_EQ(c.login.key, "") << after;
   EXPECT_FALSE(c.closing) << after;

@@ -27,6 +27,7 @@ TEST(ServerGlobals, ResetServerGivesEveryStartValueBackAndClosesWhatItHeld) {
   server_socket = listening;
   server_failed = true;
   stop_signal = 1;
+  stopped_by_signal = true;
   spare_fd = spare;
   last_accept_error_ms = 5;
   players[3].name_1 = "Олег";
@@ -41,6 +42,7 @@ TEST(ServerGlobals, ResetServerGivesEveryStartValueBackAndClosesWhatItHeld) {
   EXPECT_EQ(server_socket, -1);
   EXPECT_FALSE(server_failed);
   EXPECT_EQ(stop_signal, 0);
+  EXPECT_FALSE(stopped_by_signal);
   EXPECT_EQ(spare_fd, -1);
   EXPECT_EQ(last_accept_error_ms, -1000000);
   EXPECT_FALSE(Open(listening));

@@ -88,6 +88,16 @@ class LoopTest : public ServerFixture {
     p.hp = p.hpmax_n = 100;
     p.eat = p.drink = 100000;
   }
+
+  // Two MiB queued for a client that reads nothing: the socket takes what
+  // it holds, the queue the rest up to its limit.
+  void FillPastTheLimit(int slot) {
+    const std::string chunk(256 * 1024, 'x');
+    for (int i = 0; i < 8; ++i) {
+      SendString(slot, chunk, false);
+      FlushOutput(slot);
+    }
+  }
 };
 
 TEST_F(LoopTest, TimeoutInTheTickedSecondRunsNoTick) {
@@ -240,6 +250,44 @@ TEST_F(LoopTest, NoLineIsHandledAfterTheFinalSave) {
   EXPECT_EQ(CountOf(Log(), "; Command: "), 0u);
 }
 
+TEST_F(LoopTest, TickOfTheFinalSaveGivesNoLevelAfterIt) {
+  std::filesystem::create_directories("database/players");
+  std::filesystem::create_directories("database/objs");
+  world.sec_in_hour = 1;
+  world.reboot = 2;
+  PlayFed(0, "Олег");
+  Player& p = players[0];
+  p.reg = 1;
+  p.level = p.level_n = 1;
+  p.opit = 0;
+  TimeoutPass(101);  // an ordinary hour: the level comes after it
+  EXPECT_EQ(p.level, 2);
+  Received(0);
+  p.opit = 0;
+  TimeoutPass(102);  // the countdown's end: the save, then nothing
+  EXPECT_EQ(world.reboot, 0);
+  EXPECT_EQ(p.level, 2);
+  EXPECT_EQ(p.opit, 0);
+  EXPECT_EQ(Received(0),
+            " * океан затапливает мир и небо падает на землю... мир гаснет...\r\n\r\n\r\n");
+}
+
+TEST_F(LoopTest, NoLaterSlotsLineIsHandledAfterRebootNow) {
+  std::filesystem::create_directories("database/players");
+  std::filesystem::create_directories("database/objs");
+  Play(0, "Олег");
+  players[0].reg = 1;
+  players[0].admin = 1;
+  Play(1, "Анна");
+  players[1].reg = 1;
+  ClientSend(0, "reboot now\r\n");
+  ClientSend(1, "кто\r\n");
+  Pass({players[0].socket, players[1].socket}, 100);
+  EXPECT_EQ(world.reboot, 0);
+  EXPECT_EQ(CountOf(Log(), "; Command: "), 1u);
+  EXPECT_EQ(Received(1), "");
+}
+
 TEST_F(LoopTest, LongCountdownSpeaksFromTenHoursOn) {
   world.sec_in_hour = 1;
   world.reboot = 12;
@@ -337,21 +385,40 @@ TEST_F(LoopTest, QuitThatWaitedForATickFreesTheSlotBeforeTheNextSlotsLine) {
   EXPECT_EQ(CountOf(Log(), "; Command: "), 2u);
 }
 
-TEST_F(LoopTest, ClientThatStopsReadingIsEndedAtTheNextStep) {
+// Past the queue's limit the client is given a minute on the loop's clock.
+TEST_F(LoopTest, ClientThatStopsReadingIsEndedAfterAMinuteAtTheLimit) {
+  SetFakeClock(0, 1000);
   Play(2, "Вася");
   Play(3, "Анна");
-  const std::string chunk(256 * 1024, 'x');
-  for (int i = 0; i < 8; ++i) {
-    SendString(2, chunk, false);
-    FlushOutput(2);
-  }
-  EXPECT_TRUE(OutputBroken(2));
-  EXPECT_NE(players[2].socket, 0);  // never ended from inside SendString
+  FillPastTheLimit(2);
+  EXPECT_TRUE(connections[2].output_cut);
+  SetFakeClock(0, 1000 + kOutputStallMillis - 1);
+  FinishLoopStep();
+  EXPECT_NE(players[2].socket, 0);
+  EXPECT_EQ(Received(3), "");
+  SetFakeClock(0, 1000 + kOutputStallMillis);
   FinishLoopStep();
   EXPECT_EQ(players[2].socket, 0);
   EXPECT_EQ(Received(3), "# Вася покидает этот мир.\r\n\r\n\r\n");
   EXPECT_NE(Log().find("Connection closed!\n"), std::string::npos);
   EXPECT_TRUE(ClientSeesClose(2));
+}
+
+TEST_F(LoopTest, ClientThatReadsWithinTheMinuteStays) {
+  SetFakeClock(0, 1000);
+  Play(2, "Вася");
+  FillPastTheLimit(2);
+  SetFakeClock(0, 1000 + kOutputStallMillis - 1);
+  char buf[65536];
+  ASSERT_GT(recv(client_[2], buf, sizeof buf, MSG_DONTWAIT), 0);
+  FinishLoopStep();
+  SetFakeClock(0, 1000 + 3 * kOutputStallMillis);
+  FinishLoopStep();
+  EXPECT_NE(players[2].socket, 0);
+  std::string got;
+  while (OutputPending(2)) got += Received(2);
+  const std::string cut = std::string(kOutputCutLine) + "\r\n";
+  EXPECT_EQ(got.substr(got.size() - cut.size()), cut);
 }
 
 TEST_F(LoopTest, ResetPeerEndsTheSlot) {
