@@ -27,10 +27,12 @@ e2e::Files World(int sec_in_hour, int human_hp) {
     std::string& races = files["database/races.bd"];
     const std::string human = "#RACE человек\nhp 60\nhpmax 60\n";
     const std::size_t at = races.find(human);
-    if (at == std::string::npos) ADD_FAILURE() << "no human race of 60 hp in the sample world";
+    if (at == std::string::npos)
+      ADD_FAILURE() << "no human race of 60 hp in the sample world";
     else
-      races.replace(at, human.size(), "#RACE человек\nhp " + std::to_string(human_hp) +
-                                          "\nhpmax " + std::to_string(human_hp) + "\n");
+      races.replace(at, human.size(),
+                    "#RACE человек\nhp " + std::to_string(human_hp) + "\nhpmax " +
+                        std::to_string(human_hp) + "\n");
   }
   return files;
 }
@@ -65,15 +67,15 @@ TEST(Fight, AttackTheDogUntilItDiesAndItsCorpseLiesOnTheSquare) {
 
   anton.SendLine("у собака");
   std::string first = anton.ReadUntil(kFightPromptEnd);
-  EXPECT_TRUE(Has(first, "Бродячей собаке.") || Has(first, "Бродячую собаку.")) << first;
+  EXPECT_TRUE(Has(first, "собаке.") || Has(first, "собаку.")) << first;
 
   anton.SendLine("у собака");
-  EXPECT_FALSE(anton.ReadUntil("Ты уже сражаешься с Бродячей собакой.\r\n").empty());
+  EXPECT_FALSE(anton.ReadUntil("Ты уже сражаешься с собакой.\r\n").empty());
   anton.SendLine("с");
   EXPECT_FALSE(anton.ReadUntil("Ты еще сражаешься!\r\n").empty());
 
   // About a tenth of its 30 hp a round, a round every two seconds.
-  std::string fight = anton.ReadUntil("Бродячая собака падает и... УМИРАЕТ.\r\n", 100000);
+  std::string fight = anton.ReadUntil("Собака падает и... УМИРАЕТ.\r\n", 100000);
   ASSERT_TRUE(Has(fight, "УМИРАЕТ")) << fight;
   EXPECT_TRUE(Has(fight, "Ты берешь 0 золота 0 серебра.\r\n")) << fight;
   anton.ReadUntil(kCalmPromptEnd);
@@ -81,7 +83,7 @@ TEST(Fight, AttackTheDogUntilItDiesAndItsCorpseLiesOnTheSquare) {
   anton.SendLine("см");
   std::string view = anton.ReadUntil(kCalmPromptEnd);
   EXPECT_TRUE(Has(view, "Центральная площадь")) << view;
-  EXPECT_TRUE(Has(view, "Труп Бродячей собаки лежит здесь")) << view;
+  EXPECT_TRUE(Has(view, "Труп собаки лежит здесь")) << view;
   EXPECT_FALSE(Has(view, "Бродячая собака роется в мусоре.")) << view;
   anton.SendLine("у собака");
   EXPECT_FALSE(anton.ReadUntil("Тут таких нет.\r\n").empty());
@@ -115,10 +117,11 @@ TEST(Fight, GameHoursOfASecondWanderTheDogAndStarveTheUnfed) {
   Square square(1);
   Client& anton = square.anton;
   // The dog leaves the square through one of its four exits, 4 hours in 5.
-  std::string hours = anton.ReadUntil("Бродячая собака уходит на ", 20000);
-  EXPECT_TRUE(Has(hours, "Бродячая собака уходит на ")) << hours;
-  // His food and water last an hour; then he loses 10 hp an hour of his 60.
-  hours += anton.ReadUntil("Ты умер от истощения.\r\n", 20000);
+  std::string hours = anton.ReadUntil("Собака уходит на ", 20000);
+  EXPECT_TRUE(Has(hours, "Собака уходит на ")) << hours;
+  // His food and water last a day; past 29 hours he loses 5 hp an hour of his
+  // 60, past 30 hours 10 an hour, and dies in the 35th.
+  hours += anton.ReadUntil("Ты умер от истощения.\r\n", 60000);
   EXPECT_TRUE(Has(hours, "Ты хочешь есть.\r\nТы хочешь пить.\r\n")) << hours;
   EXPECT_TRUE(Has(hours, "Ты умер от истощения.")) << hours;
   // He wakes on the square with 1 hp, fed again.
