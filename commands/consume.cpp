@@ -2,9 +2,9 @@
 
 #include "commands/arguments.h"
 #include "foundation/foundation.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "mechanics/liquids.h"
-#include "mechanics/saturate.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 

@@ -4,11 +4,11 @@
 
 #include "commands/gate.h"
 #include "foundation/foundation.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "mechanics/combat.h"
 #include "mechanics/mob_life.h"
 #include "mechanics/positions.h"
-#include "mechanics/saturate.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 #include "output/room_view.h"

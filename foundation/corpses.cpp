@@ -3,6 +3,7 @@
 
 #include "foundation/instances.h"
 #include "foundation/lists.h"
+#include "foundation/saturate.h"
 
 namespace {
 // The corpse's names and texts; colour is "W" for a character, "Y" for a mob.
@@ -56,7 +57,7 @@ int CreateTrupMob(int mob_uid) {
   for (int slot = 0; slot < NUM_WEAR_SLOTS; ++slot) {
     const int worn = SnarSlotValue(m->snaryajenie, slot);
     if (worn == 0) continue;
-    corpse.container->vmest += ObjOrEmpty(worn).size;
+    AddSaturated(corpse.container->vmest, ObjOrEmpty(worn).size);
     ObjToContainer(u, worn);
   }
   return u;

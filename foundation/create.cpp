@@ -4,6 +4,7 @@
 
 #include "foundation/instances.h"
 #include "foundation/lists.h"
+#include "foundation/saturate.h"
 
 namespace {
 // Header numbers of the containers whose contents are being made, outermost
@@ -55,8 +56,8 @@ void CreateContainer(int uid, int area_number) {
     box->container->objs[i] = made;
     if (made != 0 && box->rescore == "yes") {
       const OBJ& content = ObjOrEmpty(made);
-      box->container->vmest_n += content.size;
-      box->ves += content.ves;
+      AddSaturated(box->container->vmest_n, content.size);
+      AddSaturated(box->ves, content.ves);
     }
   }
   containers_in_making.pop_back();

@@ -80,6 +80,10 @@ void DeleteObjFromContainer(int index, int container_uid, int obj_uid);
 // Removes the inventory entry at index and its weight and size.
 void DeleteObjFromInvPlayer(int slot, int index);
 
+// The inventory's weight and volume counted again from the objects listed
+// (an entry that names no object counts nothing).
+void RecountInventar(INVENTAR& inv);
+
 // Removes the entry at index from the list of the room named by the mob's /
 // object's own area and room, then clears its area and room.
 void DeleteMobWithRoom(int index, int mob_uid);

@@ -1,15 +1,16 @@
 // Edits of the uid lists: container contents, inventories, room lists.
 #include "foundation/instances.h"
 #include "foundation/lists.h"
+#include "foundation/saturate.h"
 
 void ObjToContainer(int container_uid, int obj_uid) {
   if (container_uid == 0 || obj_uid == 0) return;
   OBJ* box = FindObj(container_uid);
   const OBJ* thing = FindObj(obj_uid);
   if (!box || !thing) return;
-  box->container->vmest_n += thing->size;
+  AddSaturated(box->container->vmest_n, thing->size);
   ListAppend(box->container->objs, box->container->size_inv, obj_uid);
-  box->ves += thing->ves;
+  AddSaturated(box->ves, thing->ves);
 }
 
 void DeleteObjFromContainer(int index, int container_uid, int /*obj_uid*/) {
@@ -19,8 +20,8 @@ void DeleteObjFromContainer(int index, int container_uid, int /*obj_uid*/) {
   const int there = ListGet(box->container->objs, box->container->size_inv, index);
   if (!ListRemove(box->container->objs, box->container->size_inv, index)) return;
   const OBJ& thing = ObjOrEmpty(there);
-  box->ves -= thing.ves;
-  box->container->vmest_n -= thing.size;
+  AddSaturated(box->ves, -static_cast<long long>(thing.ves));
+  AddSaturated(box->container->vmest_n, -static_cast<long long>(thing.size));
 }
 
 void DeleteObjFromInvPlayer(int slot, int index) {
@@ -29,8 +30,19 @@ void DeleteObjFromInvPlayer(int slot, int index) {
   const int there = ListGet(p->inventar.objs, p->inventar.kol_objs, index);
   if (!ListRemove(p->inventar.objs, p->inventar.kol_objs, index)) return;
   const OBJ& thing = ObjOrEmpty(there);
-  p->inventar.ves -= thing.ves;
-  p->inventar.vmest -= thing.size;
+  AddSaturated(p->inventar.ves, -static_cast<long long>(thing.ves));
+  AddSaturated(p->inventar.vmest, -static_cast<long long>(thing.size));
+}
+
+void RecountInventar(INVENTAR& inv) {
+  long long ves = 0, vmest = 0;
+  for (int i = 0; i < inv.kol_objs; ++i) {
+    const OBJ& o = ObjOrEmpty(ListGet(inv.objs, inv.kol_objs, i));
+    ves += o.ves;
+    vmest += o.size;
+  }
+  inv.ves = SaturateInt(ves);
+  inv.vmest = SaturateInt(vmest);
 }
 
 void DeleteMobWithRoom(int index, int mob_uid) {

@@ -2,8 +2,8 @@
 
 #include "foundation/obj.h"
 #include "foundation/player.h"
+#include "foundation/saturate.h"
 #include "foundation/world.h"
-#include "mechanics/saturate.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "foundation/log.h"
 #include "foundation/player.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
@@ -20,6 +20,29 @@ void StepDown(int& v) {
   if (v > INT_MIN) --v;
 }
 
+// The carries of a new year; the result counts the larger units that changed
+// with it (1 the century, 2 also the millennium) and indexes kYearText.
+int YearForward(TIME_AREA& t) {
+  StepUp(t.year);
+  if (t.year % 100 != 0) return 0;
+  StepUp(t.year100);
+  if (t.year100 % 10 != 0) return 1;
+  StepUp(t.year1000);
+  return 2;
+}
+
+// The exact inverse of YearForward.
+int YearBackward(TIME_AREA& t) {
+  StepDown(t.year);
+  if ((static_cast<long long>(t.year) + 1) % 100 != 0) return 0;
+  StepDown(t.year100);
+  if ((static_cast<long long>(t.year100) + 1) % 10 != 0) return 1;
+  StepDown(t.year1000);
+  return 2;
+}
+
+const char* const kYearText[] = {", year", ", year, year100", ", year, year100, year1000"};
+
 // The carries of one day forward (the hour is left alone).
 std::string DayForward(TIME_AREA& t) {
   std::string text = "day";
@@ -35,15 +58,7 @@ std::string DayForward(TIME_AREA& t) {
   text += ", mon";
   if (t.mon <= 12) return text;
   t.mon = 1;
-  StepUp(t.year);
-  text += ", year";
-  if (t.year % 100 != 0) return text;
-  StepUp(t.year100);
-  text += ", year100";
-  if (t.year100 % 10 != 0) return text;
-  StepUp(t.year1000);
-  text += ", year1000";
-  return text;
+  return text + kYearText[YearForward(t)];
 }
 
 // The exact inverse of DayForward.
@@ -57,23 +72,74 @@ std::string DayBackward(TIME_AREA& t) {
   }
   if (t.day != 0) return text;
   StepDown(t.mon);
-  bool year_changed = false;
+  text += ", mon";
   if (t.mon < 1) {
     t.mon = 12;
-    StepDown(t.year);
-    year_changed = true;
+    text += kYearText[YearBackward(t)];
   }
   t.day = DaysInMonth(t.mon, t.year);
-  text += ", mon";
-  if (!year_changed) return text;
-  text += ", year";
-  if ((static_cast<long long>(t.year) + 1) % 100 != 0) return text;
-  StepDown(t.year100);
-  text += ", year100";
-  if ((static_cast<long long>(t.year100) + 1) % 10 != 0) return text;
-  StepDown(t.year1000);
-  text += ", year1000";
   return text;
+}
+
+// Any four years hold exactly one leap day, so 1,461 days bring a valid date
+// back to the same day and month; only the week days and the year counters
+// move.
+constexpr int kFourYearDays = 4 * 365 + 1;
+
+// A date the four-year step keeps exact (a damaged one is stepped by days).
+bool PlainDate(const TIME_AREA& t) {
+  return t.mon >= 1 && t.mon <= 12 && t.day >= 1 && TestTrueDay(t.day, t.mon, t.year) &&
+         t.day_week >= 1 && t.day_week <= 7;
+}
+
+// The day of the week `days` on, and the week counter with each 7 -> 1 counted.
+void MoveWeekDays(TIME_AREA& t, int days) {
+  long long from_first = static_cast<long long>(t.day_week) - 1 + days;
+  long long weeks = from_first / 7;
+  long long rest = from_first % 7;
+  if (rest < 0) {
+    rest += 7;
+    --weeks;
+  }
+  t.day_week = static_cast<int>(rest) + 1;
+  AddSaturated(t.week, weeks);
+}
+
+// False, with nothing moved, for a date that is not plain or a year within
+// four of the int limit, where the year stops and the leap days with it.
+bool FourYearsForward(TIME_AREA& t) {
+  if (!PlainDate(t) || t.year > INT_MAX - 4) return false;
+  MoveWeekDays(t, kFourYearDays);
+  for (int i = 0; i < 4; ++i) YearForward(t);
+  return true;
+}
+
+bool FourYearsBackward(TIME_AREA& t) {
+  if (!PlainDate(t) || t.year < INT_MIN + 4) return false;
+  MoveWeekDays(t, -kFourYearDays);
+  for (int i = 0; i < 4; ++i) YearBackward(t);
+  return true;
+}
+
+// Whole four-year blocks while more than one is left, so that the last day
+// change (and its text) is always a day step of its own.
+void MoveDays(TIME_AREA& t, int days, std::string& text) {
+  while (days > 0) {
+    if (days > kFourYearDays && FourYearsForward(t)) {
+      days -= kFourYearDays;
+    } else {
+      text = DayForward(t);
+      --days;
+    }
+  }
+  while (days < 0) {
+    if (days < -kFourYearDays && FourYearsBackward(t)) {
+      days += kFourYearDays;
+    } else {
+      text = DayBackward(t);
+      ++days;
+    }
+  }
 }
 
 // One hour forward or back; the day's carries when midnight is passed.
@@ -124,11 +190,9 @@ std::string CalculationTime(TIME_AREA& t, int hours) {
     }
   }
   // 24 one-hour steps always cross midnight once and end at the same hour,
-  // so whole days are stepped as days, then the hours that are left.
-  const int days = hours / 24;
+  // so whole days are moved as days, then the hours that are left.
+  MoveDays(t, hours / 24, text);
   const int rest = hours % 24;
-  for (int i = 0; i < days; ++i) text = DayForward(t);
-  for (int i = 0; i > days; --i) text = DayBackward(t);
   for (int i = 0; i < rest; ++i) HourForward(t, text);
   for (int i = 0; i > rest; --i) HourBackward(t, text);
   return text;
@@ -138,25 +202,13 @@ void SetTimeAreaNull(int area_number) {
   if (AREA* a = FindArea(area_number)) a->time_area = time_area_null;
 }
 
-int CappedHourPlus(int area_number, int hour_plus) {
-  int capped = hour_plus;
-  if (capped > MAX_HOUR_PLUS) capped = MAX_HOUR_PLUS;
-  if (capped < -MAX_HOUR_PLUS) capped = -MAX_HOUR_PLUS;
-  if (capped != hour_plus) {
-    TypeString("Area " + std::to_string(area_number) + ": hour_plus " + std::to_string(hour_plus) +
-                   " is beyond ten years, " + std::to_string(capped) + " used\n",
-               true);
-  }
-  return capped;
-}
-
 void InitWorld() {
   for (int i = 0; i < ar; ++i) {
     AREA* a = FindArea(AreaNumberAt(i));
     if (a == nullptr || a->number <= 0) continue;  // an area that did not load
     a->repop_timer = REPOP_HOURS;
     SetTimeAreaNull(a->number);
-    CalculationTime(a->time_area, CappedHourPlus(a->number, a->hour_plus));
+    CalculationTime(a->time_area, a->hour_plus);
   }
   world.sec_count = 0;
 }

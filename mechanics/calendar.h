@@ -6,10 +6,6 @@
 
 #include "foundation/records.h"
 
-// An area clock is never set further than this from the world calendar
-// (ten years of 365 days, either way); a larger hour_plus is capped.
-constexpr int MAX_HOUR_PLUS = 10 * 365 * 24;
-
 // Days in a month; months outside 1..12 count 30. February has 29 days in a
 // year divisible by 4.
 int DaysInMonth(int mon, int year);
@@ -20,14 +16,12 @@ bool TestTrueDay(int day, int mon, int year);
 // Moves t by hours (back when negative), exactly as that many one-hour steps
 // would, and returns the roll-over text of the last day change: "" when no day
 // changed, else "day" followed by ", mon", ", year", ", year100", ", year1000"
-// for each larger unit that changed with it. Whole days are stepped as days.
+// for each larger unit that changed with it. Whole days are moved as days,
+// four years at a time from a valid date, so that INT_MAX hours take no time.
 std::string CalculationTime(TIME_AREA& t, int hours);
 
 // The area's clock becomes a copy of the world calendar.
 void SetTimeAreaNull(int area_number);
-
-// hour_plus limited to +-MAX_HOUR_PLUS; a capped value is logged.
-int CappedHourPlus(int area_number, int hour_plus);
 
 // Once at start-up, after the areas are loaded: every area's repopulation
 // countdown and clock, then the world's second counter.

@@ -3,10 +3,10 @@
 #include "foundation/instances.h"
 #include "foundation/log.h"
 #include "foundation/player.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
-#include "mechanics/saturate.h"
 #include "output/messages.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "foundation/foundation.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "mechanics/carry.h"
 #include "mechanics/levels.h"
-#include "mechanics/saturate.h"
 #include "mechanics/wear.h"
 #include "output/messages.h"
 #include "output/words.h"

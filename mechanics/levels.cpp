@@ -5,9 +5,9 @@
 #include "foundation/log.h"
 #include "foundation/player.h"
 #include "foundation/random.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
-#include "mechanics/saturate.h"
 #include "output/messages.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/foundation.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "mechanics/bonuses.h"
-#include "mechanics/saturate.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/foundation.h"
+#include "foundation/saturate.h"
 #include "mechanics/combat.h"
-#include "mechanics/saturate.h"
 #include "output/messages.h"
 #include "output/room_view.h"
 

@@ -9,7 +9,6 @@
 #include "foundation/send.h"
 #include "foundation/world.h"
 #include "mechanics/mob_gear.h"
-#include "mechanics/saturate.h"
 #include "output/messages.h"
 
 namespace {
@@ -38,15 +37,7 @@ void CreateInventory(MOB& m, int area_number) {
     inv.objs[i] = uid;
     ++i;
   }
-  if (!dropped) return;
-  long long ves = 0, vmest = 0;
-  for (int i = 0; i < inv.kol_objs; ++i) {
-    const OBJ& o = ObjOrEmpty(ListGet(inv.objs, inv.kol_objs, i));
-    ves += o.ves;
-    vmest += o.size;
-  }
-  inv.ves = SaturateInt(ves);
-  inv.vmest = SaturateInt(vmest);
+  if (dropped) RecountInventar(inv);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "foundation/foundation.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
-#include "mechanics/saturate.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 
@@ -63,8 +63,8 @@ void KupitObj(int slot, int mob_uid, std::string ware) {
   const OBJ& bought = ObjOrEmpty(u);
   INVENTAR& inv = buyer->inventar;
   ListAppend(inv.objs, inv.kol_objs, u);
-  inv.vmest += bought.size;
-  inv.ves += bought.ves;
+  AddSaturated(inv.vmest, bought.size);
+  AddSaturated(inv.ves, bought.ves);
 
   // The coins shown are those broken, less one when they were more than
   // the price needed; the rest of the price is shown as silver.

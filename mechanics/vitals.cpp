@@ -4,9 +4,9 @@
 #include <string>
 
 #include "foundation/foundation.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "mechanics/combat.h"
-#include "mechanics/saturate.h"
 #include "output/messages.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "foundation/instances.h"
 #include "foundation/log.h"
 #include "foundation/player.h"
+#include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "mechanics/carry.h"
-#include "mechanics/saturate.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 

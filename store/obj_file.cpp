@@ -7,6 +7,7 @@
 #include "foundation/instances.h"
 #include "foundation/lists.h"
 #include "foundation/log.h"
+#include "foundation/saturate.h"
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
@@ -328,19 +329,23 @@ std::string SaveObjPlayer(int slot) {
   return out;
 }
 
-void ReplaceSavedUids(int slot) {
-  Player* p = FindPlayer(slot);
-  if (p == nullptr) return;
-  CheckScratchTrees(*p);
-  INVENTAR& inv = p->inventar;
-  SNARYAJENIE& snar = p->snaryajenie;
-  std::vector<bool> inv_done(inv.kol_objs > 0 ? inv.kol_objs : 0, false);
-  std::vector<bool> worn_done(NUM_WEAR_SLOTS, false);
-  int saved_worn[NUM_WEAR_SLOTS];
-  for (int s = 0; s < NUM_WEAR_SLOTS; ++s) saved_worn[s] = SnarSlotValue(snar, s);
+namespace {
 
-  // Each prototype, in file order, re-creates the entries that saved its uid;
-  // an entry once replaced is not compared again.
+// Which saved entries the re-creation replaced, and the worn uids as saved.
+struct Recreated {
+  std::vector<bool> inv_done;
+  bool worn_done[NUM_WEAR_SLOTS] = {};
+  int saved_worn[NUM_WEAR_SLOTS] = {};
+};
+
+// Each prototype, in file order, re-creates the entries that saved its uid;
+// an entry once replaced is not compared again.
+Recreated RecreateSavedObjects(Player& p) {
+  INVENTAR& inv = p.inventar;
+  SNARYAJENIE& snar = p.snaryajenie;
+  Recreated made;
+  made.inv_done.assign(inv.kol_objs > 0 ? inv.kol_objs : 0, false);
+  for (int s = 0; s < NUM_WEAR_SLOTS; ++s) made.saved_worn[s] = SnarSlotValue(snar, s);
   const AREA* scratch = FindArea(0);
   int prototypes = scratch ? scratch->kol_objs : 0;
   for (int i = 0; i < prototypes; ++i) {
@@ -349,58 +354,68 @@ void ReplaceSavedUids(int slot) {
     int n = it->second.number;
     if (n == 0) continue;
     for (int j = 0; j < inv.kol_objs; ++j) {
-      if (inv_done[j] || inv.objs[j] != n) continue;
+      if (made.inv_done[j] || inv.objs[j] != n) continue;
       inv.objs[j] = CreateObj(0, n);
-      inv_done[j] = true;
+      made.inv_done[j] = true;
     }
     for (int s : FILE_WEAR_ORDER) {
-      if (worn_done[s] || saved_worn[s] != n) continue;
+      if (made.worn_done[s] || made.saved_worn[s] != n) continue;
       *SnarSlot(snar, s) = CreateObj(0, n);
-      worn_done[s] = true;
+      made.worn_done[s] = true;
     }
   }
+  return made;
+}
 
-  // Saved uids nothing re-created: the rest of the game expects every entry
-  // to name an existing object.
+// Saved uids nothing re-created: the rest of the game expects every entry to
+// name an existing object. True when any was dropped.
+bool DropSavedUidsNotRecreated(int slot, Player& p, const Recreated& made) {
+  INVENTAR& inv = p.inventar;
   bool dropped = false;
   for (int j = inv.kol_objs - 1; j >= 0; --j) {
-    if (inv_done[j] && inv.objs[j] != 0) continue;
-    TypeString("Character " + p->name_1 + ": saved object " + itos(inv.objs[j]) +
+    if (made.inv_done[j] && inv.objs[j] != 0) continue;
+    TypeString("Character " + p.name_1 + ": saved object " + itos(inv.objs[j]) +
                    " not re-created from the object file, dropped from the inventory\n",
                true);
     ListRemove(inv.objs, inv.kol_objs, j);
     dropped = true;
   }
   for (int s : FILE_WEAR_ORDER) {
-    int* worn = SnarSlot(snar, s);
-    if (saved_worn[s] == 0 || (worn_done[s] && *worn != 0)) continue;
+    int* worn = SnarSlot(p.snaryajenie, s);
+    if (made.saved_worn[s] == 0 || (made.worn_done[s] && *worn != 0)) continue;
     // The saved stats hold the worn bonuses; they must not outlive the object.
     std::string what = "dropped from " + std::string(WearSlotName(s));
-    if (const OBJ* proto = FindObjTemplate(0, saved_worn[s])) {
+    if (const OBJ* proto = FindObjTemplate(0, made.saved_worn[s])) {
       MinusParamsPlayerAbstraction(slot, proto->plus);
       what += ", its bonuses taken off";
     } else {
       what += ", its bonuses unknown";
     }
-    TypeString("Character " + p->name_1 + ": saved object " + itos(saved_worn[s]) +
+    TypeString("Character " + p.name_1 + ": saved object " + itos(made.saved_worn[s]) +
                    " not re-created from the object file, " + what + "\n",
                true);
     *worn = 0;
     dropped = true;
   }
-  if (!dropped) return;
+  return dropped;
+}
 
-  inv.ves = 0;
-  inv.vmest = 0;
-  for (int j = 0; j < inv.kol_objs; ++j) {
-    if (const OBJ* o = FindObj(inv.objs[j])) {
-      inv.ves += o->ves;
-      inv.vmest += o->size;
-    }
-  }
-  snar.ves_snar = 0;
-  for (int s : FILE_WEAR_ORDER)
-    if (const OBJ* o = FindObj(SnarSlotValue(snar, s))) snar.ves_snar += o->ves;
+// The carried and worn weights and the carried volume of what is left.
+void RecountCarried(Player& p) {
+  RecountInventar(p.inventar);
+  long long worn = 0;
+  for (int s : FILE_WEAR_ORDER) worn += ObjOrEmpty(SnarSlotValue(p.snaryajenie, s)).ves;
+  p.snaryajenie.ves_snar = SaturateInt(worn);
+}
+
+}  // namespace
+
+void ReplaceSavedUids(int slot) {
+  Player* p = FindPlayer(slot);
+  if (p == nullptr) return;
+  CheckScratchTrees(*p);
+  const Recreated made = RecreateSavedObjects(*p);
+  if (DropSavedUidsNotRecreated(slot, *p, made)) RecountCarried(*p);
 }
 
 void LoadObjPlayer(int slot, const std::string& key) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "foundation/foundation.h"
 
@@ -350,6 +353,113 @@ TEST_F(World0, InventoryAndRoomRemovals) {
   DeleteMobWithRoom(0, 1);  // now nowhere: nothing changes
   EXPECT_EQ(r.kol_mobs, 1);
   EXPECT_EQ(areas[0].rooms.size(), 0u);
+}
+
+// Weights and volumes as large as an area file may give them: every carried
+// or contained sum stops at the int limit instead of wrapping round.
+TEST_F(World0, CarriedAndContainedSumsStopAtTheLimit) {
+  constexpr int kBig = 2000000000;
+  // A container and two things of weight and size w, listed in the container
+  // (or, with `in_inventory`, carried by slot 0) without their sums counted.
+  auto things = [&](int box_weight, int w, bool in_inventory) {
+    SetUp();
+    Proto(1, 1, box_weight, box_weight, "container");
+    Proto(1, 2, w, w);
+    const int box = CreateObj(1, 1);
+    for (int i = 0; i < 2; ++i) {
+      const int thing = CreateObj(1, 2);
+      if (in_inventory)
+        ListAppend(players[0].inventar.objs, players[0].inventar.kol_objs, thing);
+      else
+        ListAppend(objs[box].container->objs, objs[box].container->size_inv, thing);
+    }
+    objs[box].container->vmest_n = box_weight;
+    return box;
+  };
+  auto box_sums = [](int box) {
+    return std::make_pair(objs[box].ves, objs[box].container->vmest_n);
+  };
+  auto inventory_sums = [] {
+    return std::make_pair(players[0].inventar.ves, players[0].inventar.vmest);
+  };
+  struct SUM_CASE {
+    const char* path;
+    std::function<std::pair<int, int>()> run;  // the weight and volume after it
+    int ves, volume;
+  };
+  const SUM_CASE cases[] = {
+      {"put into a container",
+       [&] {
+         const int box = things(kBig, kBig, true);
+         for (int i = 0; i < 2; ++i) ObjToContainer(box, players[0].inventar.objs[i]);
+         return box_sums(box);
+       },
+       INT_MAX, INT_MAX},
+      {"a negative weight put into a container",
+       [&] {
+         const int box = things(-kBig, -kBig, true);
+         ObjToContainer(box, players[0].inventar.objs[0]);
+         return box_sums(box);
+       },
+       INT_MIN, INT_MIN},
+      {"taken out of a container",
+       [&] {
+         const int box = things(-kBig, kBig, false);
+         DeleteObjFromContainer(0, box, 0);
+         return box_sums(box);
+       },
+       INT_MIN, INT_MIN},
+      {"a negative weight taken out of a container",
+       [&] {
+         const int box = things(kBig, -kBig, false);
+         DeleteObjFromContainer(0, box, 0);
+         return box_sums(box);
+       },
+       INT_MAX, INT_MAX},
+      {"removed from the inventory",
+       [&] {
+         things(0, kBig, true);
+         players[0].inventar.ves = players[0].inventar.vmest = -kBig;
+         DeleteObjFromInvPlayer(0, 0);
+         return inventory_sums();
+       },
+       INT_MIN, INT_MIN},
+      {"a negative weight removed from the inventory",
+       [&] {
+         things(0, -kBig, true);
+         players[0].inventar.ves = players[0].inventar.vmest = kBig;
+         DeleteObjFromInvPlayer(0, 0);
+         return inventory_sums();
+       },
+       INT_MAX, INT_MAX},
+      {"contents counted at creation",
+       [&] {
+         SetUp();
+         Contents(Proto(1, 1, kBig, 1, "container"), {2, 2});
+         Proto(1, 2, kBig, kBig);
+         return box_sums(CreateObj(1, 1));
+       },
+       INT_MAX, INT_MAX},
+      {"a mob corpse holding what it wore",
+       [&] {
+         SetUp();
+         Proto(1, 2, kBig, kBig);
+         MOB& m = mobs[4];
+         m.uid = 4;
+         m.ves = kBig;
+         m.snaryajenie.golova = CreateObj(1, 2);
+         m.snaryajenie.nogi = CreateObj(1, 2);
+         const OBJ& corpse = objs[CreateTrupMob(4)];
+         EXPECT_EQ(corpse.container->vmest_n, INT_MAX);
+         return std::make_pair(corpse.ves, corpse.container->vmest);
+       },
+       INT_MAX, INT_MAX},
+  };
+  for (const SUM_CASE& c : cases) {
+    const std::pair<int, int> sums = c.run();
+    EXPECT_EQ(sums.first, c.ves) << c.path;
+    EXPECT_EQ(sums.second, c.volume) << c.path;
+  }
 }
 
 TEST_F(World0, TestDostupExits) {

@@ -105,8 +105,8 @@ TEST(CalculationTime, TextOfTheLastDayChangeOnly) {
 TEST(CalculationTime, LargeShiftEqualsHourByHourSteps) {
   const TIME_AREA starts[] = {At(0, 1, 1, 1), At(23, 31, 12, 99, 7, 5, 9, 1),
                               At(17, 29, 2, 4, 3, 2, 1, 1), At(6, 15, 7, 1999, 5, 9, 19, 2)};
-  const int shifts[] = {1,  23,  24,  25,   47,    48,     1000,          8784 * 3 + 17,
-                        -1, -24, -25, -100, -8785, -35065, MAX_HOUR_PLUS, -MAX_HOUR_PLUS};
+  const int shifts[] = {1,  23,  24,  25,   47,    48,     1000,  8784 * 3 + 17,
+                        -1, -24, -25, -100, -8785, -35065, 87600, -87600};
   for (const TIME_AREA& start : starts) {
     for (int shift : shifts) {
       TIME_AREA fast = start, slow = start;
@@ -118,6 +118,68 @@ TEST(CalculationTime, LargeShiftEqualsHourByHourSteps) {
       // Forward and back are exact inverses.
       CalculationTime(fast, -shift);
       ExpectSame(fast, start);
+    }
+  }
+}
+
+TEST(CalculationTime, ShiftsOfAnySizeLandOnTheExactDate) {
+  const TIME_AREA world = At(8, 1, 5, 1);  // the calendar the game ships with
+  const TIME_AREA leap = At(17, 29, 2, 1996, 3, 5000, 20, 2);
+  struct SHIFT_CASE {
+    TIME_AREA start;
+    int hours;
+    TIME_AREA end;
+    const char* text;
+  };
+  const SHIFT_CASE cases[] = {
+      {world, 100000, At(0, 27, 9, 12, 3, 596, 1, 1), "day"},
+      {world, -100000, At(16, 3, 12, -11, 6, -595, 0, 1), "day"},
+      {world, 35064, At(8, 1, 5, 5, 6, 209, 1, 1), "day, mon"},
+      {world, -35064, At(8, 1, 5, -3, 3, -208, 0, 1), "day"},
+      {world, 35065, At(9, 1, 5, 5, 6, 209, 1, 1), "day, mon"},
+      {world, INT_MAX, At(15, 27, 1, 244980, 6, 12782641, 2450, 246), "day"},
+      {world, INT_MAX - 1, At(14, 27, 1, 244980, 6, 12782641, 2450, 246), "day"},
+      {world, INT_MIN, At(0, 4, 8, -244978, 3, -12782640, -2449, -244), "day"},
+      {world, INT_MIN + 1, At(1, 4, 8, -244978, 3, -12782640, -2449, -244), "day"},
+      {leap, 35064, At(17, 29, 2, 2000, 1, 5209, 21, 2), "day"},
+      {leap, -35064, At(17, 29, 2, 1992, 5, 4791, 20, 2), "day, mon"},
+      {leap, 999999999, At(8, 12, 4, 116073, 3, 5957381, 1161, 116), "day"},
+      {leap, INT_MAX, At(0, 27, 11, 246974, 2, 12787641, 2470, 247), "day"},
+      {leap, INT_MIN, At(9, 3, 6, -242983, 5, -12777641, -2429, -243), "day"},
+  };
+  for (const SHIFT_CASE& c : cases) {
+    SCOPED_TRACE(c.hours);
+    TIME_AREA t = c.start;
+    EXPECT_EQ(CalculationTime(t, c.hours), c.text);
+    ExpectSame(t, c.end);
+  }
+  // Forward and back are exact inverses at the bounds too.
+  for (const TIME_AREA& start : {world, leap}) {
+    TIME_AREA t = start;
+    CalculationTime(t, INT_MAX);
+    CalculationTime(t, -INT_MAX);
+    ExpectSame(t, start);
+    CalculationTime(t, INT_MIN);
+    CalculationTime(t, INT_MAX);
+    CalculationTime(t, 1);
+    ExpectSame(t, start);
+  }
+}
+
+TEST(CalculationTime, DamagedDatesAndYearsAtTheLimitEqualHourByHourSteps) {
+  // Where the year stops at the int limit its leap days stop too; a damaged
+  // date keeps its own carries until it is valid again.
+  const TIME_AREA starts[] = {At(0, 1, 1, INT_MAX - 6), At(12, 31, 12, INT_MIN + 6, 7),
+                              At(5, 0, 13, 7, 9), At(5, 31, 2, 8), At(5, 10, 6, 3, 1, INT_MAX - 3)};
+  const int shifts[] = {87600, -87600, 40001, -40001};
+  for (const TIME_AREA& start : starts) {
+    for (int shift : shifts) {
+      TIME_AREA fast = start, slow = start;
+      const std::string fast_text = CalculationTime(fast, shift);
+      const std::string slow_text = StepByStep(slow, shift);
+      SCOPED_TRACE(std::to_string(start.year) + " " + std::to_string(shift));
+      EXPECT_EQ(fast_text, slow_text);
+      ExpectSame(fast, slow);
     }
   }
 }
@@ -182,22 +244,16 @@ TEST_F(InitWorldTest, ClocksFollowTheWorldCalendar) {
   EXPECT_EQ(world.sec_count, 0);
 }
 
-TEST_F(InitWorldTest, HourPlusBeyondTenYearsIsCappedAndLogged) {
-  AREA& far_ahead = AddArea(1, INT_MAX);
-  AREA& far_behind = AddArea(2, -MAX_HOUR_PLUS - 1);
-  AREA& edge = AddArea(3, MAX_HOUR_PLUS);
+TEST_F(InitWorldTest, HourPlusOfAnySizeIsExact) {
+  time_area_null = At(8, 1, 5, 1);
+  AREA& far_ahead = AddArea(1, 100000);
+  AREA& farthest = AddArea(2, INT_MAX);
+  AREA& far_behind = AddArea(3, INT_MIN);
   InitWorld();
-  TIME_AREA expected;
-  CalculationTime(expected, MAX_HOUR_PLUS);
-  ExpectSame(far_ahead.time_area, expected);
-  ExpectSame(edge.time_area, expected);
-  TIME_AREA back;
-  CalculationTime(back, -MAX_HOUR_PLUS);
-  ExpectSame(far_behind.time_area, back);
-  const std::string log = Log();
-  EXPECT_NE(log.find("Area 1: hour_plus 2147483647"), std::string::npos);
-  EXPECT_NE(log.find("Area 2: hour_plus"), std::string::npos);
-  EXPECT_EQ(log.find("Area 3:"), std::string::npos);
+  ExpectSame(far_ahead.time_area, At(0, 27, 9, 12, 3, 596, 1, 1));
+  ExpectSame(farthest.time_area, At(15, 27, 1, 244980, 6, 12782641, 2450, 246));
+  ExpectSame(far_behind.time_area, At(0, 4, 8, -244978, 3, -12782640, -2449, -244));
+  EXPECT_EQ(Log().find("hour_plus"), std::string::npos);
 }
 
 TEST_F(InitWorldTest, SkipsAnIndexWithoutArea) {

@@ -162,6 +162,29 @@ TEST(MechanicsShop, StockAndCarriedWeight) {
   EXPECT_EQ(areas[1].mobs[0].torg_list->stock[1], 1);
 }
 
+TEST(MechanicsShop, CarriedSumsStopAtTheIntLimit) {
+  WorldBuilder w;
+  Shop(w);
+  constexpr int ANVIL = 7;
+  OBJ& anvil = w.ObjTemplate(1, ANVIL, "Наковальня/Наковальни/Наковальне/Наковальню");
+  anvil.ves = 2000000000;
+  anvil.size = 2000000000;
+  Row(mobs[seller].torg_list, ANVIL, 1, -1);
+  players[0].serebro = 2;
+  players[0].sila_n = 10;
+  w.Type(0, "куп торговец наковальня");
+  w.Type(0, "куп торговец наковальня");
+  ASSERT_EQ(players[0].inventar.kol_objs, 2);
+  EXPECT_EQ(players[0].inventar.ves, INT_MAX);
+  EXPECT_EQ(players[0].inventar.vmest, INT_MAX);
+  // A wrapped weight would let him take anything again.
+  w.PlaceObj(1, 1, BREAD);
+  w.ReadAll();
+  w.Type(0, "взять хлеб");
+  EXPECT_EQ(w.Read(0), test_views::Colored("У тебя не хватает сил поднять Хлеб.\r\n\r\n>\r\n"));
+  EXPECT_EQ(players[0].inventar.kol_objs, 2);
+}
+
 TEST(MechanicsShop, PurseAndTakingsPastTheIntRange) {
   WorldBuilder w;
   Shop(w);

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -456,6 +457,32 @@ TEST_F(StoreObjFile, SavedUidsWithoutABlockAreDropped) {
   EXPECT_EQ(p.inventar.vmest, 2);
   EXPECT_EQ(p.snaryajenie.golova, 0);
   EXPECT_EQ(p.snaryajenie.ves_snar, 0);
+}
+
+TEST_F(StoreObjFile, RecountAfterADroppedUidStopsAtTheLimit) {
+  constexpr int kBig = 2000000000;
+  OBJ& anvil = NewObj("наковальня", "");
+  anvil.ves = anvil.size = kBig;
+  const int anvil_uid = anvil.uid;
+  OBJ& helmet = NewObj("шлем", "golova");
+  helmet.ves = kBig;
+  const int helmet_uid = helmet.uid;
+  Carry(0, anvil_uid);
+  players[0].snaryajenie.golova = helmet_uid;
+  const std::string text = SaveObjPlayer(0);
+
+  Player& p = players[1];
+  p.inventar.objs[0] = anvil_uid;
+  p.inventar.objs[1] = 999;  // lost block: the sums are counted again
+  p.inventar.objs[2] = anvil_uid;
+  p.inventar.kol_objs = 3;
+  p.snaryajenie.golova = helmet_uid;
+  p.snaryajenie.sheya = helmet_uid;
+  LoadText(1, text);
+  ASSERT_EQ(p.inventar.kol_objs, 2);
+  EXPECT_EQ(p.inventar.ves, INT_MAX);
+  EXPECT_EQ(p.inventar.vmest, INT_MAX);
+  EXPECT_EQ(p.snaryajenie.ves_snar, INT_MAX);
 }
 
 TEST_F(StoreObjFile, HostileObjectFiles) {

@@ -1,5 +1,5 @@
 // Sums of game numbers taken in 64 bits and kept inside the int range, so
-// that hostile data can never overflow a stat.
+// that hostile data can never overflow a stat or a carried weight or volume.
 #pragma once
 
 #include <climits>
