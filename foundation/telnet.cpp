@@ -14,6 +14,14 @@ void Emit(TelnetData& out, unsigned char byte, bool collapsed) {
 
 }  // namespace
 
+void TelnetNoteCommands(TelnetState& state, std::string_view raw) {
+  for (char ch : raw) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    if (state.noted_iac && b >= kSb && b != kIac) state.speaks_telnet = true;
+    state.noted_iac = !state.noted_iac && b == kIac;
+  }
+}
+
 void TelnetDecode(TelnetState& state, std::string_view in, TelnetData& out) {
   for (char ch : in) {
     const unsigned char b = static_cast<unsigned char>(ch);
@@ -28,9 +36,9 @@ void TelnetDecode(TelnetState& state, std::string_view in, TelnetData& out) {
         if (b == kIac) {
           Emit(out, kIac, true);
           state.mode = TelnetState::kData;
-        } else if (b >= kWill) {
+        } else if (state.speaks_telnet && b >= kWill) {
           state.mode = TelnetState::kOption;
-        } else if (b == kSb) {
+        } else if (state.speaks_telnet && b == kSb) {
           state.mode = TelnetState::kSub;
           state.sub_length = 2;
         } else {

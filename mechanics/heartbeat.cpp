@@ -59,6 +59,8 @@ void DoStuff() {
     MobsHour(found);
     TimeWorld();
     Reboot();
+    // The countdown's end has saved the game: nothing may change it after.
+    if (world.reboot == 0) return;
   }
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
     if (!RegisteredInGame(slot)) continue;

@@ -6,7 +6,8 @@
 // The one-second tick: combat waits, then every sec_in_hour ticks a game
 // hour (repopulation timers, the hourly rules, the calendars, the reboot
 // countdown), then a combat round and a level-up test for every registered
-// character in the game.
+// character in the game; these are left out in the tick whose countdown
+// reached 0, since the game is saved by then.
 void DoStuff();
 
 // One step of the reboot countdown, once per game hour: its text to everyone

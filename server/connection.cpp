@@ -228,8 +228,10 @@ void handle_new_connection() {
 void AppendInput(int slot, std::string_view data) {
   if (!ValidSlot(slot) || data.empty()) return;
   // The menu answer and everything before it stay raw, so that the bytes a
-  // PuTTY client sends before its answer are counted as they came.
+  // PuTTY client sends before its answer are counted as they came; they show
+  // whether the client speaks telnet.
   if (players[slot].status == STATUS_CODEPAGE) {
+    TelnetNoteCommands(connections[slot].telnet, data);
     AppendDecoded(slot, data, {});
     return;
   }

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <new>
 
 #include "foundation/clock.h"
 #include "foundation/connection_slot.h"
@@ -41,9 +43,17 @@ const int kListenBacklog = 60;
 const long long kMillisPerSecond = 1000;
 
 volatile std::sig_atomic_t stop_signal = 0;
+// Set when a stop signal has ended the loop: the game is saved, but no
+// successor is started.
+bool stopped_by_signal = false;
 // The signal mask of the process before the stop signals were blocked:
 // select runs with it, and so does the restart command.
 sigset_t open_mask;
+
+// Held through the loop and freed when an allocation fails, so that the final
+// save, which allocates too, finds memory.
+const std::size_t kMemoryReserve = 1 << 20;
+char* memory_reserve = nullptr;
 
 extern "C" void OnStopSignal(int) { stop_signal = 1; }
 
@@ -53,8 +63,8 @@ void OpenStandardDescriptors() {
     if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
 }
 
-// SIGTERM and SIGINT stop the game like "reboot now"; they are only taken
-// while select waits, so that no handler ever runs inside a game step.
+// SIGTERM and SIGINT save the game and stop it; they are only taken while
+// select waits, so that no handler ever runs inside a game step.
 void InstallSignals() {
   std::signal(SIGPIPE, SIG_IGN);
   // Past a file-size limit a write must fail (and the save with it) rather
@@ -123,14 +133,32 @@ void TickPass(long long now) {
   }
 }
 
-// The signals are taken only while select waits.
+void FreeMemoryReserve() {
+  delete[] memory_reserve;
+  memory_reserve = nullptr;
+}
+
+// The end of a failed run: what the players did is kept all the same. After a
+// failed allocation nothing is sure to succeed, so the log line cannot stop
+// the save, and a save that fails leaves the run failed.
+void SaveFailedRun(bool out_of_memory) {
+  try {
+    if (out_of_memory) TypeString("Out of memory: saving the game\n", true);
+  } catch (const std::bad_alloc&) {
+  }
+  try {
+    SaveGameForShutdown();
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+}  // namespace
+
 int SelectSockets(fd_set* readable, fd_set* writable, long long wait_millis) {
   timespec timeout{static_cast<time_t>(wait_millis / kMillisPerSecond),
                    static_cast<long>(wait_millis % kMillisPerSecond) * 1000000};
   return pselect(highsock + 1, readable, writable, nullptr, &timeout, &open_mask);
 }
-
-}  // namespace
 
 bool StartServer() {
   OpenStandardDescriptors();
@@ -167,21 +195,29 @@ void build_select_list() {
   }
 }
 
-int MainLoop() {
-  while (LoopPass(SelectSockets)) {
+LOOP_END MainLoop(WaitForSockets wait_for_sockets) {
+  stopped_by_signal = false;
+  memory_reserve = new char[kMemoryReserve];
+  bool out_of_memory = false;
+  try {
+    while (LoopPass(wait_for_sockets)) {
+    }
+  } catch (const std::bad_alloc&) {
+    out_of_memory = true;
   }
-  if (server_failed) {
-    // The run ends on a failure: what the players did is kept all the same.
-    SaveGameForShutdown();
-    return 1;
+  FreeMemoryReserve();
+  if (out_of_memory || server_failed) {
+    SaveFailedRun(out_of_memory);
+    return END_FAILED;
   }
-  return 0;
+  return stopped_by_signal ? END_STOP_SIGNAL : END_REBOOT;
 }
 
 bool LoopPass(WaitForSockets wait_for_sockets) {
   if (server_failed) return false;
   if (stop_signal) {
     stop_signal = 0;
+    stopped_by_signal = true;
     TypeString("Stop signal: saving the game\n", true);
     SaveGameForShutdown();
     world.reboot = 0;
@@ -225,6 +261,9 @@ void read_socks() {
     FinishLoopStep();
   }
   for (int slot = 0; slot < MAX_PLAYERS && !server_failed; ++slot) {
+    // After "reboot now" the game is saved: a later slot's line would change
+    // what no save keeps any more.
+    if (world.reboot == 0) break;
     int fd = players[slot].socket;
     if (fd == 0 || !FD_ISSET(fd, &socks)) continue;
     deal_with_data(slot);

@@ -19,17 +19,28 @@ extern long long last_tick_second;
 // Start-up: settings, world files, listening socket, world clocks. False
 // when the server cannot start.
 bool StartServer();
-// Runs passes while the reboot counter is not 0. Returns the exit status:
-// 0 for a normal end, 1 when the run failed.
-int MainLoop();
 // Waits, as select does, until a descriptor of the sets is ready or
 // `wait_millis` have passed; returns select's count. Tests pass a fake one.
 using WaitForSockets = int (*)(fd_set* readable, fd_set* writable, long long wait_millis);
+// The real wait: select over the sockets, the only place where the stop
+// signals are taken.
+int SelectSockets(fd_set* readable, fd_set* writable, long long wait_millis);
+// How a run of the loop ended.
+enum LOOP_END {
+  END_REBOOT = 0,       // the reboot counter reached 0: the countdown, "reboot now"
+  END_STOP_SIGNAL = 1,  // SIGTERM or SIGINT: the game saved, no restart
+  END_FAILED = 2,       // a fatal accept or select error, or a failed allocation
+};
+// Runs passes while the reboot counter is not 0. A failed run saves every
+// character in the game and the calendar before it ends; so does a failed
+// allocation in a step, which is logged first and gets the memory reserve
+// kept for this save.
+LOOP_END MainLoop(WaitForSockets wait_for_sockets = SelectSockets);
 // One pass of the loop: the stop signal, the wait for the sockets, then
 // ServePass. False when the loop is to end.
 bool LoopPass(WaitForSockets wait_for_sockets);
 // After the loop: every socket closed, then the restart command when the
-// settings ask for it and the run ended normally.
+// settings ask for it and the run ended with the reboot counter.
 void ShutdownServer(bool run_restart_command);
 
 // Rebuilds the select sets from the slots.

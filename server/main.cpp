@@ -3,7 +3,9 @@
 
 int main() {
   if (!StartServer()) return 1;
-  int status = MainLoop();
-  ShutdownServer(status == 0);
-  return status;
+  const LOOP_END end = MainLoop();
+  // Only the reboot counter starts a successor: a stop signal is an operator
+  // ending the server.
+  ShutdownServer(end == END_REBOOT);
+  return end == END_FAILED ? 1 : 0;
 }

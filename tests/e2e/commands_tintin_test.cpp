@@ -145,21 +145,29 @@ TEST_F(CommandsTintin, ConnectLogInLookWalkAndQuit) {
 
 // 0xFF is "я" in Windows-1251 and the telnet command byte to tt++: the
 // server doubles it, and the client shows every "я" it reads and sends.
+// tt++ negotiates nothing, so a "я" before ю or ъ (0xFF 0xFE, 0xFF 0xFA) is
+// a letter too, and the line after it is answered on its own.
 TEST_F(CommandsTintin, WindowsPlayerSaysAndReadsYa) {
   ASSERT_NO_FATAL_FAILURE(StartWith("Яна"));
   // tt++ sends "я" as the single byte 0xFF; the name starts with it.
   const std::string got =
       PlayTintin(tintin, *server,
-                 {"3", KOITOWIN("яна"), "klient1", KOITOWIN("сказ теснятся"), KOITOWIN("конец")});
+                 {"3", KOITOWIN("яна"), "klient1", KOITOWIN("сказ теснятся"),
+                  KOITOWIN("сказ гуляю, сияющий"), KOITOWIN("сказ яъ"), KOITOWIN("конец")});
   ASSERT_FALSE(got.empty());
   EXPECT_TRUE(Has(got, KOITOWIN("Введите имя или \"создать\" для создания персонажа: "))) << got;
   EXPECT_TRUE(Has(got, KOITOWIN("Просторная площадь в сердце города."))) << got;
   EXPECT_TRUE(Has(got, KOITOWIN("Ты произносишь 'теснятся'"))) << got;
+  EXPECT_TRUE(Has(got, KOITOWIN("Ты произносишь 'гуляю, сияющий'"))) << got;
+  EXPECT_TRUE(Has(got, KOITOWIN("Ты произносишь 'яъ'"))) << got;
   EXPECT_FALSE(Has(got, KOITOWIN("теснс"))) << got;
   EXPECT_FALSE(Has(got, KOITOWIN("Чего?"))) << got;
 
   std::string seen = watcher->ReadFor(300);
   EXPECT_TRUE(Has(seen, "Яна произносит 'теснятся'.")) << seen;
+  EXPECT_TRUE(Has(seen, "Яна произносит 'гуляю, сияющий'.")) << seen;
+  EXPECT_TRUE(Has(seen, "Яна произносит 'яъ'.")) << seen;
+  EXPECT_TRUE(Has(seen, "Яна покидает этот мир.")) << seen;
 }
 
 }  // namespace

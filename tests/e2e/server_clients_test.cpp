@@ -14,6 +14,7 @@
 #include "e2e/support/login_steps.h"
 #include "e2e/support/server.h"
 #include "foundation/codepage.h"
+#include "support/putty_hello.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(ServerConnection, GreetingBytes) {
 
 TEST(ServerConnection, MenuAnswers) {
   Server srv(FixtureWorld());
-  const std::string iac21(21, '\xFF');
+  const std::string& putty = test_support::kPuttyHello;
   const struct {
     std::string line;
     std::string answer;
@@ -53,8 +54,8 @@ TEST(ServerConnection, MenuAnswers) {
       {"4", kMenu},
       {"я", kMenu},
       {"", kMenu},
-      {iac21 + "1", "You work in PuTTY, Windows XP\r\n" + kNameQuestion},
-      {iac21 + "2", kMenu},
+      {putty + "1", "You work in PuTTY, Windows XP\r\n" + kNameQuestion},
+      {putty + "2", kMenu},
   };
   for (const auto& k : cases) {
     Client c(srv.port);

@@ -139,4 +139,17 @@ TEST(ServerLifecycle, SigtermSavesTheGameAndEndsWithStatusZero) {
   EXPECT_TRUE(c.WaitClosed(2000));
 }
 
+TEST(ServerLifecycle, StopSignalStartsNoSuccessorEvenWithAutoStart) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    e2e::Files files = WorldWith("auto_start_server", "yes");
+    files["server.ini"] =
+        e2e::SetIniKey(files["server.ini"], "file_server_name", "touch restarted");
+    Server srv(files);
+    std::remove(srv.Path(kCalendarFile).c_str());
+    EXPECT_EQ(srv.Stop(sig, 5000), 0) << sig;
+    EXPECT_TRUE(srv.Exists(kCalendarFile)) << sig;
+    EXPECT_FALSE(srv.Exists("restarted")) << sig;
+  }
+}
+
 }  // namespace

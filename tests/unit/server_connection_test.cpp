@@ -5,6 +5,7 @@
 #include "foundation/codepage.h"
 #include "foundation/log.h"
 #include "server/connection.h"
+#include "support/putty_hello.h"
 #include "unit/server_fixture.h"
 
 namespace {
@@ -40,7 +41,7 @@ class ConnectionTest : public ServerFixture {
 TEST_F(ConnectionTest, CodePageMenuAnswers) {
   const std::string question = "Введите имя или \"создать\" для создания персонажа: ";
   const std::string menu = "Choose the codeing, please: ";
-  const std::string iac21(21, '\xFF');
+  const std::string& putty = test_support::kPuttyHello;
   const struct {
     std::string line;
     int codepage;
@@ -54,8 +55,8 @@ TEST_F(ConnectionTest, CodePageMenuAnswers) {
       {"4", 0, menu},
       {"x", 0, menu},
       {"", 0, menu},
-      {iac21 + "1", CODEPAGE_KOI, "You work in PuTTY, Windows XP\r\n" + question},
-      {iac21 + "2", 0, menu},
+      {putty + "1", CODEPAGE_KOI, "You work in PuTTY, Windows XP\r\n" + question},
+      {putty + "2", 0, menu},
   };
   for (const auto& c : cases) {
     players[0] = Player();
@@ -216,6 +217,34 @@ class CodepageRoomTest : public ConnectionTest {
     }
   }
   static constexpr int kCodepages[3] = {CODEPAGE_KOI, CODEPAGE_ALT, CODEPAGE_WIN};
+
+  // The slot's client connects afresh and answers the menu with its code
+  // page, `hello` first (what a client that negotiates sends on connecting);
+  // then the character is back in the game.
+  void Reconnect(int slot, const std::string& hello) {
+    const std::string name = players[slot].name_1;
+    close(players[slot].socket);
+    close(client_[slot]);
+    players[slot] = Player();
+    ResetConnection(slot);
+    Connect(slot);
+    Arrive(slot, hello + std::to_string(slot + 1) + "\r\n");
+    ASSERT_EQ(players[slot].codepage, kCodepages[slot]);
+    Received(slot);
+    Player& p = players[slot];
+    p.status = STATUS_PLAYING;
+    p.name_1 = name;
+    p.area = 1;
+    p.room = 1;
+    p.reg = 1;
+  }
+
+  // What `reader` reads when `speaker` says the KOI8-R `text`.
+  std::string SaidTo(int speaker, int reader, const std::string& text) {
+    const std::string said = reader == speaker ? "Ты произносишь '" : "произносит '";
+    return Wire(ToCodepage(kCodepages[reader], said)) + Wire(ToCodepage(kCodepages[reader], text)) +
+           (reader == speaker ? "'" : "'.");
+  }
 };
 
 TEST_F(CodepageRoomTest, YaHardSignAndYoReachEveryCodepage) {
@@ -254,6 +283,7 @@ TEST_F(CodepageRoomTest, YaHardSignAndYoReachEveryCodepage) {
 }
 
 TEST_F(CodepageRoomTest, NegotiationInsideACommandIsRemoved) {
+  ASSERT_NO_FATAL_FAILURE(Reconnect(0, test_support::kPuttyHello));
   const struct {
     const char* what;
     std::vector<std::string> reads;
@@ -274,6 +304,22 @@ TEST_F(CodepageRoomTest, NegotiationInsideACommandIsRemoved) {
   }
 }
 
+// tintin++ negotiates nothing and sends a typed Windows-1251 "я" as one
+// 0xFF, before ы, ъ, ю as well: every byte reaches the others, and each line
+// is answered on its own.
+TEST_F(CodepageRoomTest, PlainClientKeepsYaBeforeTelnetCommandBytes) {
+  ASSERT_NO_FATAL_FAILURE(Reconnect(2, ""));
+  for (const std::string said : {"я гуляю, сияющий портал", "яъ", "гуляю", "дальше"}) {
+    Arrive(2, KOITOWIN("сказ " + said) + "\r\n");
+    EXPECT_EQ(players[2].input, "") << said;
+    for (int reader = 0; reader < 3; ++reader) {
+      const std::string got = Received(reader);
+      EXPECT_NE(got.find(SaidTo(2, reader, said)), std::string::npos)
+          << said << ", read by slot " << reader << ": " << got;
+    }
+  }
+}
+
 TEST_F(CodepageRoomTest, BackspaceAfterADoubledFFRemovesTheLetter) {
   Arrive(2, ToCodepage(CODEPAGE_WIN, "сказ б") + "\xFF\xFF\b");
   EXPECT_EQ(players[2].input, ToCodepage(CODEPAGE_WIN, "сказ б"));
@@ -290,6 +336,36 @@ TEST_F(ConnectionTest, NegotiationInTheMenuAnswersPacketIsDecodedAtOnce) {
   // The option byte of the DO that was cut off arrives with the next read.
   AppendInput(0, "\x01");
   EXPECT_EQ(players[0].input, "\xC2\xE0\xED\xFF\r\n");
+}
+
+// Every byte the client sent while at the menu counts: all its reads, the
+// refused lines, and what waits behind the answer.
+TEST_F(ConnectionTest, ATelnetCommandAtTheMenuMakesATelnetClient) {
+  const std::string& putty = test_support::kPuttyHello;
+  const struct {
+    const char* what;
+    std::vector<std::string> reads;
+    bool speaks;
+  } cases[] = {
+      {"PuTTY", {putty + "1\r\n"}, true},
+      {"PuTTY, a refused line first", {putty + "x\r\n", "1\r\n"}, true},
+      {"a command split over reads", {"\xFF", "\xFD\x01\r\n", "1\r\n"}, true},
+      {"a command behind the answer", {"1\r\n\xFF\xFB\x1F"}, true},
+      {"no command", {"3\r\n"}, false},
+      {"21 times 0xFF", {std::string(21, '\xFF') + "1\r\n"}, false},
+  };
+  for (const auto& c : cases) {
+    players[0] = Player();
+    ResetConnection(0);
+    Connect(0);
+    for (const std::string& read : c.reads) Arrive(0, read);
+    EXPECT_EQ(players[0].status, STATUS_LOGIN) << c.what;
+    EXPECT_EQ(connections[0].telnet.speaks_telnet, c.speaks) << c.what;
+    close(client_[0]);
+    close(players[0].socket);
+  }
+  players[0] = Player();
+  client_[0] = -1;
 }
 
 TEST_F(ConnectionTest, WhatComesBeforeTheMenuAnswerStaysRaw) {

@@ -256,6 +256,44 @@ TEST_F(LoopTest, NoLineIsHandledAfterTheFinalSave) {
   EXPECT_EQ(Count(Log(), "; Command: "), 0);
 }
 
+TEST_F(LoopTest, TickOfTheFinalSaveGivesNoLevelAfterIt) {
+  std::filesystem::create_directories("database/players");
+  std::filesystem::create_directories("database/objs");
+  world.sec_in_hour = 1;
+  world.reboot = 2;
+  PlayFed(0, "Олег");
+  Player& p = players[0];
+  p.reg = 1;
+  p.level = p.level_n = 1;
+  p.opit = 0;
+  TimeoutPass(101);  // an ordinary hour: the level comes after it
+  EXPECT_EQ(p.level, 2);
+  Received(0);
+  p.opit = 0;
+  TimeoutPass(102);  // the countdown's end: the save, then nothing
+  EXPECT_EQ(world.reboot, 0);
+  EXPECT_EQ(p.level, 2);
+  EXPECT_EQ(p.opit, 0);
+  EXPECT_EQ(Received(0),
+            " * океан затапливает мир и небо падает на землю... мир гаснет...\r\n\r\n\r\n");
+}
+
+TEST_F(LoopTest, NoLaterSlotsLineIsHandledAfterRebootNow) {
+  std::filesystem::create_directories("database/players");
+  std::filesystem::create_directories("database/objs");
+  Play(0, "Олег");
+  players[0].reg = 1;
+  players[0].admin = 1;
+  Play(1, "Анна");
+  players[1].reg = 1;
+  ClientSend(0, "reboot now\r\n");
+  ClientSend(1, "кто\r\n");
+  Pass({players[0].socket, players[1].socket}, 100);
+  EXPECT_EQ(world.reboot, 0);
+  EXPECT_EQ(Count(Log(), "; Command: "), 1);
+  EXPECT_EQ(Received(1), "");
+}
+
 TEST_F(LoopTest, LongCountdownSpeaksFromTenHoursOn) {
   world.sec_in_hour = 1;
   world.reboot = 12;
