@@ -42,9 +42,16 @@ struct CONNECTION {
   int line_codepage = 0;
   int line_status = 0;
 
-  // The output queue (foundation/send.h) and its broken mark.
+  // The output queue (foundation/send.h) and its marks.
   std::string output;
-  bool output_broken = false;
+  bool output_broken = false;  // a send failed for good
+  // A text was dropped (and the cut line queued) since the queue was last
+  // below the limit.
+  bool output_cut = false;
+  // The queue ends with a prompt let through past the limit.
+  bool output_prompt_passed = false;
+  // While cut: the loop's time of the drop, or of the last byte taken since.
+  long long output_full_since = 0;
 
   LOGIN_STATE login;
 

@@ -1,13 +1,13 @@
 #include "foundation/send.h"
 
-#include <sys/socket.h>
-#include <sys/types.h>
+#include <algorithm>
 
-#include <cerrno>
-
+#include "foundation/clock.h"
 #include "foundation/codepage.h"
 #include "foundation/connection_slot.h"
 #include "foundation/player.h"
+
+const char* const kOutputCutLine = "*** Слишком много текста: часть вывода пропущена. ***";
 
 namespace {
 
@@ -25,61 +25,78 @@ std::string DoubleTelnetIac(std::string text) {
   return out;
 }
 
-}  // namespace
+// A KOI8-R text as the slot's client receives it.
+std::string OnWire(const Player& p, std::string text) {
+  if (p.codepage == CODEPAGE_ALT)
+    text = KOITOALT(text);
+  else if (p.codepage == CODEPAGE_WIN)
+    text = KOITOWIN(text);
+  return DoubleTelnetIac(p.color == 1 ? DoColor(text) : DoParam(text));
+}
 
-void SendString(int slot, std::string text, bool line_end) {
+void Queue(int slot, std::string text, bool prompt) {
   if (!ValidSlot(slot)) return;
-  Player& p = players[slot];
+  const Player& p = players[slot];
   if (p.socket == 0) return;
   CONNECTION& c = connections[slot];
   // After its end nothing more reaches a slot, though its socket is open
   // until the loop closes it.
   if (c.output_broken || c.closing) return;
-  if (line_end) text += "\r\n";
-  if (p.codepage == CODEPAGE_ALT)
-    text = KOITOALT(text);
-  else if (p.codepage == CODEPAGE_WIN)
-    text = KOITOWIN(text);
-  text = DoubleTelnetIac(p.color == 1 ? DoColor(text) : DoParam(text));
-  if (c.output.size() + text.size() > kMaxQueuedOutput) {
-    // The client has stopped reading: keep nothing more for it.
-    c.output_broken = true;
-    c.output.clear();
+  text = OnWire(p, std::move(text));
+  // Once cut, nothing but the prompt follows the cut line until the client
+  // has caught up, even a text that would still fit.
+  if (!c.output_cut && c.output.size() + text.size() <= kMaxQueuedOutput) {
+    c.output += text;
+    c.output_prompt_passed = false;
     return;
   }
-  c.output += text;
+  if (prompt) {
+    if (c.output_prompt_passed) return;
+    c.output += text;
+    c.output_prompt_passed = true;
+    return;
+  }
+  if (c.output_cut) return;
+  // The player is told that part of the reply is missing; the client is
+  // given time to catch up before it counts as gone.
+  c.output_cut = true;
+  c.output_full_since = MonotonicMillis();
+  c.output += OnWire(p, std::string(kOutputCutLine) + "\r\n");
+  c.output_prompt_passed = false;
+}
+
+}  // namespace
+
+void SendString(int slot, std::string text, bool line_end) {
+  if (line_end) text += "\r\n";
+  Queue(slot, std::move(text), false);
 }
 
 void SendMe(int slot, std::string text) { SendString(slot, std::move(text), true); }
 
 void SendPlayer(int slot, std::string text) { SendString(slot, std::move(text), true); }
 
-void FlushOutput(int slot) {
-  if (!ValidSlot(slot)) return;
-  std::string& queue = connections[slot].output;
-  int fd = players[slot].socket;
-  if (fd == 0 || connections[slot].output_broken) return;
-  std::size_t sent = 0;
-  while (sent < queue.size()) {
-    ssize_t n = send(fd, queue.data() + sent, queue.size() - sent, MSG_NOSIGNAL);
-    if (n > 0) {
-      sent += static_cast<std::size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-    connections[slot].output_broken = true;  // the peer is gone
-    queue.clear();
-    return;
-  }
-  queue.erase(0, sent);
-}
-
-void FlushAllOutput() {
-  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
-    if (!connections[slot].output.empty()) FlushOutput(slot);
-}
+void SendPrompt(int slot, std::string text) { Queue(slot, std::move(text) + "\r\n", true); }
 
 bool OutputPending(int slot) { return ValidSlot(slot) && !connections[slot].output.empty(); }
 
+void OutputTaken(int slot, std::size_t count) {
+  if (!ValidSlot(slot) || count == 0) return;
+  CONNECTION& c = connections[slot];
+  c.output.erase(0, std::min(count, c.output.size()));
+  if (c.output.size() < kMaxQueuedOutput) {
+    // The overflow is over: the next drop is told again.
+    c.output_cut = false;
+    c.output_prompt_passed = false;
+  } else {
+    c.output_full_since = MonotonicMillis();
+  }
+}
+
 bool OutputBroken(int slot) { return ValidSlot(slot) && connections[slot].output_broken; }
+
+bool OutputStalled(int slot) {
+  if (!ValidSlot(slot)) return false;
+  const CONNECTION& c = connections[slot];
+  return c.output_cut && MonotonicMillis() - c.output_full_since >= kOutputStallMillis;
+}

@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-#include "foundation/send.h"
 #include "fuzz/fuzz_support.h"
 #include "server/connection.h"
 

@@ -162,7 +162,6 @@ void SendToPlayerEffects(int slot, std::string text, bool prompt, bool newline) 
 void CoutPromt(int slot, bool blank_line_first) {
   const Player* p = FindPlayer(slot);
   if (!p) return;
-  if (blank_line_first) SendString(slot, "", true);
   const ROOM& here = RoomOrEmpty(p->area, p->room);
   std::string text = p->promt;
   ReplacePlaceholder(text, "%h", itos(p->hp));
@@ -174,7 +173,8 @@ void CoutPromt(int slot, bool blank_line_first) {
   if (TestImmortal(*p)) ReplacePlaceholder(text, "%LOC", itos(here.number));
   ReplacePlaceholder(text, "%type_loc", here.type);
   if (p->fight_count > 0) text += " {R(БОЙ){w";
-  SendString(slot, text, true);
+  // The empty line goes with the prompt, so that a cut reply ends as any other.
+  SendPrompt(slot, (blank_line_first ? "\r\n" : "") + text);
 }
 
 void SendToAllGame(int except, std::string text) {

@@ -265,6 +265,33 @@ void deal_with_data(int slot) {
   handle_line(slot);
 }
 
+void FlushOutput(int slot) {
+  if (!ValidSlot(slot)) return;
+  CONNECTION& c = connections[slot];
+  const std::string& queue = c.output;
+  int fd = players[slot].socket;
+  if (fd == 0 || c.output_broken) return;
+  std::size_t sent = 0;
+  while (sent < queue.size()) {
+    ssize_t n = send(fd, queue.data() + sent, queue.size() - sent, MSG_NOSIGNAL);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    c.output_broken = true;  // the peer is gone
+    c.output.clear();
+    return;
+  }
+  OutputTaken(slot, sent);
+}
+
+void FlushAllOutput() {
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot)
+    if (!connections[slot].output.empty()) FlushOutput(slot);
+}
+
 void Backspace(int slot) {
   std::string& input = players[slot].input;
   std::size_t at = input.find('\b');
@@ -356,7 +383,7 @@ void CloseEndedConnections() {
         CloseConnection(slot);
         continue;
       }
-      if (!c.output_broken) continue;
+      if (!c.output_broken && !OutputStalled(slot)) continue;
       ExitPlayer(slot);
       TypeString("Connection closed!\n", true);
       ended = true;

@@ -26,6 +26,10 @@ extern const char* const kNoRoomText;
 void handle_new_connection();
 // One read of the slot's socket, then the backspace rule and one line.
 void deal_with_data(int slot);
+// Sends as much of the slot's queue (foundation/send.h) as its socket takes
+// now; a send that fails for good marks the output broken.
+void FlushOutput(int slot);
+void FlushAllOutput();
 // The first backspace of the slot's input removes itself and the byte before.
 void Backspace(int slot);
 // Takes the first complete line of the slot's input, if any, and hands it to
@@ -36,7 +40,7 @@ void HandleInput_status_0(int slot, std::string line);
 // Ends the slot's connection at once: EndConnection (the leaving
 // announcement and the save for a character in the game, the whole character
 // cleared), then the socket closed. For the loop's own ends (a client gone,
-// output broken); handlers call EndConnection and leave the close to the loop.
+// output broken or stalled); handlers call EndConnection and leave the close to the loop.
 void ExitPlayer(int slot);
 
 // Appends received bytes to the slot's input, cutting over-long lines. Once
@@ -46,7 +50,7 @@ void AppendInput(int slot, std::string_view data);
 
 // The end of a loop step: closes every slot marked to be closed (what was
 // queued for it is sent first), and ends every connection whose output is
-// broken, as if its client had closed.
+// broken or stalled, as if its client had closed.
 void CloseEndedConnections();
 // At shutdown: flushes and closes every client socket (no announcement).
 void CloseAllConnections();

@@ -43,7 +43,7 @@ static bool FindCharacter(int slot, const std::string& name) {
 }
 
 static void LoginName(int slot, const std::string& line) {
-  if (StartsWith(line, "создать")) {
+  if (IsCreateWord(line)) {
     players[slot].status = STATUS_CREATE;
     players[slot].step = CREATE_COLOR;
     SendString(slot, "Для продолжения нажмите <enter>...", true);
@@ -83,22 +83,21 @@ static void WrongPassword(int slot) {
 }
 
 // The character is now known to be the player's: a copy of it still in the
-// game elsewhere leaves as if its player had quit (announced, saved), and the
-// character is read again from its file, so it is never in two slots.
+// game elsewhere leaves as if its player had quit (announced, saved), so it
+// is never in two slots. Then the character is read again from its file in
+// every case, just before its objects: a save made while this connection
+// waited for the password (the copy's leaving, a drop, a quit) must not be
+// paired with the player file read before it.
 static bool TakeOverCharacter(int slot) {
   std::string key = connections[slot].login.key;
   if (key.empty()) return false;
-  bool kicked = false;
   for (int k = 0; k < MAX_PLAYERS; k++) {
     if (k == slot || !TestInGame(k)) continue;
     if (HashNamePlayer(players[k].name_1) != key) continue;
     EndConnection(k);
-    kicked = true;
   }
-  if (kicked) {
-    if (!LoadCharacterFile(slot, key)) return false;
-    connections[slot].login.key = key;
-  }
+  if (!LoadCharacterFile(slot, key)) return false;
+  connections[slot].login.key = key;
   LoadPlayerObjs(slot, key);
   return true;
 }

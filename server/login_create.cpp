@@ -1,10 +1,6 @@
 // The character-creation dialogue (status 2): colour, the six name cases,
 // password, race, class, weapon, alignment and sex; then the new character
 // is completed, saved and put into the game.
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "foundation/connection_slot.h"
 #include "foundation/lists.h"
 #include "foundation/player.h"
@@ -14,6 +10,7 @@
 #include "output/messages.h"
 #include "server/login.h"
 #include "server/login_state.h"
+#include "store/file_kind.h"
 #include "store/password.h"
 #include "store/player_file.h"
 #include "store/tables.h"
@@ -119,12 +116,11 @@ static void SendWeapons(int slot, const ClassWeapons& c) {
 }
 
 // Anything standing under the key's path counts, also a file that cannot be
-// read: a new character must never be saved over it.
+// read or a path that cannot be examined: a new character must never be
+// saved over it.
 static bool PlayerFileExists(const std::string& key) {
   std::string path = PlayerFilePath(key);
-  if (path.empty()) return true;
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 || errno != ENOENT;
+  return path.empty() || ExamineFile(path) != FileKind::kMissing;
 }
 
 // A name is taken when a player file has its key, or another connection
@@ -158,7 +154,7 @@ static void StepName(int slot, const std::string& line) {
   }
   if (step == CREATE_NAME_1) {
     std::string key = KeyOfName(name);
-    if (key.empty() || key.size() > kMaxKeyLength) {
+    if (key.empty() || key.size() > kMaxKeyLength || IsCreateWord(line)) {
       Say(slot, "Некорректный ввод!");
       Ask(slot, kNameAgain[1]);
       return;

@@ -18,6 +18,8 @@ void ClearCharacterKeepConnection(int slot) {
   connections[slot].login.key.clear();
 }
 
+bool IsCreateWord(const std::string& line) { return StartsWith(line, "создать"); }
+
 std::string KeyOfName(const std::string& name) {
   if (!TestNameSymbols(name)) return "";
   return HashNamePlayer(name);

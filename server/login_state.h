@@ -15,6 +15,11 @@ extern const char* const kRule;          // 32 hyphens around race texts
 // the slot's CONNECTION record).
 void ClearCharacterKeepConnection(int slot);
 
+// True when the lower-cased line starts creation at the login's name
+// question; a new character's name must not pass this test, or it could
+// never log in.
+bool IsCreateWord(const std::string& line);
+
 // The file key of a character name, "" when the name breaks the character
 // name rule (so no file is ever touched for it).
 std::string KeyOfName(const std::string& name);

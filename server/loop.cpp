@@ -21,7 +21,6 @@
 #include "foundation/log.h"
 #include "foundation/player.h"
 #include "foundation/random.h"
-#include "foundation/send.h"
 #include "mechanics/calendar.h"
 #include "mechanics/heartbeat.h"
 #include "server/config.h"

@@ -57,7 +57,8 @@ void ServePass(const fd_set& readable, const fd_set& writable, long long now);
 // Accepts a waiting connection and reads every ready slot (sets in `socks`).
 void read_socks();
 // The end of every step of the loop: queued output leaves, then the slots
-// marked to be closed are closed and connections whose output broke are ended.
+// marked to be closed are closed and connections whose output broke or
+// stalled are ended.
 void FinishLoopStep();
 
 // Debugging aid: the text, "=>", then each byte (ASCII letters and digits

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "foundation/log.h"
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "store/area_reader.h"
@@ -98,7 +99,8 @@ void load_are(const std::string& path) {
   static std::string buffer;
   std::string_view text;
   if (!ReadFileInto(path, buffer, text)) {
-    LogDataProblem(path, 0, "cannot be read: no area loaded from it");
+    // A name from areas.lst may hold a carriage return (a CR LF list): show it.
+    LogDataProblem(EscapeControlBytes(path), 0, "cannot be read: no area loaded from it");
     return;
   }
   LoadAreaText(text, path);

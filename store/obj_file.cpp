@@ -12,6 +12,7 @@
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "store/area_file.h"
+#include "store/file_kind.h"
 
 namespace {
 
@@ -425,7 +426,7 @@ void LoadObjPlayer(int slot, const std::string& key) {
   scratch.objs.clear();
 
   std::string path = ObjFilePath(key);
-  if (!path.empty()) {
+  if (!path.empty() && ExamineFile(path) == FileKind::kRegular) {
     std::ifstream in(path, std::ios::binary);
     if (in) ReadObjBlocks(in, path, 0);
   }

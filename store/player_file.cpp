@@ -6,6 +6,7 @@
 #include "foundation/log.h"
 #include "foundation/text.h"
 #include "store/atomic_file.h"
+#include "store/file_kind.h"
 #include "store/obj_file.h"
 #include "store/parse.h"
 #include "store/password.h"
@@ -246,6 +247,7 @@ bool LoadPlayerFile(int slot, const std::string& key) {
   Player* p = FindPlayer(slot);
   std::string path = PlayerFilePath(key);
   if (p == nullptr || path.empty()) return false;
+  if (ExamineFile(path) != FileKind::kRegular) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   ReadPlayerFile(in, path, *p);

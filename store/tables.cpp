@@ -134,4 +134,7 @@ void load_races_mobs() {
 void load_races() {
   std::ifstream in;
   if (OpenTable(in, "database/races.bd")) ReadRaces(in, "database/races.bd");
+  // Creation asks for a race and cannot end without one.
+  if (kol_races == 0)
+    LogDataProblem("database/races.bd", 0, "no player race: no character can be created");
 }

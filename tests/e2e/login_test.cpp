@@ -409,6 +409,44 @@ TEST(Login, SecondLoginEndsTheFirstConnection) {
   EXPECT_NE(s.ReadFile("database/players/" + Key("Богач")).find("\npass $y$"), std::string::npos);
 }
 
+// The old session of a character ends while a new connection waits at the
+// password question: the new one gets the character as that ending saved
+// him, with the things he carried, and saves them again when he quits.
+TEST(Login, ThingsCarriedSurviveAnEndWhileTheNextLoginWaits) {
+  const struct {
+    const char* how;
+    void (*end)(Client&);
+  } cases[] = {
+      {"drops", [](Client& c) { c.Close(); }},
+      {"quits", [](Client& c) { c.SendLine("конец"); }},
+  };
+  for (const auto& k : cases) {
+    Server s(World());
+    Client watcher(s.port);
+    e2e::Login(watcher, "Нищий", "медяк", kOldPrompt);
+    Client first(s.port);
+    e2e::CreateCharacter(first, "Антон", "secret1");
+    EXPECT_TRUE(e2e::Has(e2e::Do(first, "взять стальной", kNewPrompt), "Стальной меч")) << k.how;
+
+    Client second(s.port);
+    e2e::ChooseCodepage(second);
+    Answer(second, "антон", "Введите пароль: ");
+    k.end(first);
+    watcher.ReadUntil("# Антон покидает этот мир.");
+    Answer(second, "secret1", kNewPrompt);
+    std::string pack = e2e::Do(second, "инв", kNewPrompt);
+    EXPECT_TRUE(e2e::Has(pack, "        Стальной меч\r\n")) << k.how << ": " << pack;
+
+    second.SendLine("конец");
+    EXPECT_TRUE(second.WaitClosed());
+    EXPECT_TRUE(e2e::Has(s.ReadFile("database/objs/" + Key("Антон")), "\nname_1 Стальной меч\n"))
+        << k.how;
+    std::string file = s.ReadFile("database/players/" + Key("Антон"));
+    EXPECT_FALSE(e2e::Has(file, "\nOBJ\n~\n")) << k.how << ": an empty pack\n" << file;
+    EXPECT_EQ(s.Log().find("not re-created"), std::string::npos) << k.how;
+  }
+}
+
 TEST(Login, TakenNamesAtCreation) {
   Server s(World());
   Client a(s.port);

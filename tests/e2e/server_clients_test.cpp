@@ -165,6 +165,53 @@ TEST(ServerConnection, ResetMidOutputEndsOnlyThatConnection) {
   EXPECT_EQ(log.substr(log.find(';', last), 9), "; Slot=0\n");
 }
 
+// The square holds a heap of junk whose lines alone pass the 1 MiB output limit.
+const std::string kJunkLine = "    " + std::string(1000, 'x') + "\r\n";
+
+e2e::Files WorldWithAHeapOfJunk() {
+  e2e::Files files = FixtureWorld();
+  std::string& town = files["database/areas/town.are"];
+  town.insert(town.find("#MOB 1\n"),
+              "#OBJ 9\nname_1 Хлам\nname_2 Хлама\nname_3 Хламу\nname_4 Хлам\nname_5 Хламом\n"
+              "name_6 Хламе\nname_room " +
+                  std::string(1000, 'x') + "\ndop_names хлам\nves 1\nsize 1\nbreak;\n\n");
+  const std::string square_objects = "obj 3;\nobj 1;\nobj 2;\n";
+  std::string heap;
+  for (int i = 0; i < 1100; ++i) heap += "obj 9;\n";
+  town.insert(town.find(square_objects) + square_objects.size(), heap);
+  return files;
+}
+
+// A reply past the limit loses whole lines from the cut on, says so, and
+// still ends with the prompt; the connection stays.
+void ExpectCutView(const std::string& reply, const char* when) {
+  const std::string end =
+      "*** Слишком много текста: часть вывода пропущена. ***\r\n\r\n<50/50hp 30/30mana 80/80mv>\r\n";
+  const std::size_t from = reply.rfind("Площадь\r\n");
+  ASSERT_NE(from, std::string::npos) << when;
+  const std::string view = reply.substr(from);
+  ASSERT_GT(view.size(), end.size() + kJunkLine.size()) << when;
+  EXPECT_EQ(view.substr(view.size() - end.size()), end) << when;
+  EXPECT_EQ(view.substr(view.size() - end.size() - kJunkLine.size(), kJunkLine.size()), kJunkLine)
+      << when;
+  EXPECT_LE(view.size() - end.size(), 1048576u) << when;
+  EXPECT_FALSE(e2e::Has(view, "Стражник")) << when;  // the guard stands after the heap
+}
+
+TEST(ServerConnection, ViewPastTheOutputLimitIsCutAndTheConnectionStays) {
+  Server srv(WorldWithAHeapOfJunk());
+  Client c(srv.port);
+  ExpectCutView(e2e::CreateCharacter(c, "Антон", "secret1"), "entering after creation");
+  ExpectCutView(e2e::Do(c, "смотреть"), "looking");
+  ExpectCutView(e2e::Do(c, "смотреть"), "looking again");
+  c.SendLine("конец");
+  EXPECT_TRUE(c.WaitClosed());
+  Client again(srv.port);
+  ExpectCutView(e2e::Login(again, "Антон", "secret1"), "entering at login");
+  EXPECT_EQ(e2e::Do(again, "сказ тут"),
+            "Ты произносишь 'тут'\r\n\r\n<50/50hp 30/30mana 80/80mv>\r\n");
+}
+
 TEST(ServerConnection, LeavingPlayerIsAnnounced) {
   Server srv(FixtureWorld());
   Client a(srv.port), b(srv.port);

@@ -25,6 +25,9 @@ void Dirty(int slot) {
   c.line_status = 1;
   c.output = "в очереди";
   c.output_broken = true;
+  c.output_cut = true;
+  c.output_prompt_passed = true;
+  c.output_full_since = 5000;
   c.login.wrong_passwords = 2;
   c.login.key = "oleg";
   c.closing = true;
@@ -48,6 +51,9 @@ void ExpectFresh(int slot, const char* after) {
   EXPECT_EQ(c.line_status, 0) << after;
   EXPECT_EQ(c.output, "") << after;
   EXPECT_FALSE(c.output_broken) << after;
+  EXPECT_FALSE(c.output_cut) << after;
+  EXPECT_FALSE(c.output_prompt_passed) << after;
+  EXPECT_EQ(c.output_full_since, 0) << after;
   EXPECT_EQ(c.login.wrong_passwords, 0) << after;
   EXPECT_EQ(c.login.key, "") << after;
   EXPECT_FALSE(c.closing) << after;

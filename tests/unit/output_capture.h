@@ -11,6 +11,7 @@
 #include "foundation/connection_slot.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
+#include "server/connection.h"
 
 namespace test_views {
 

@@ -98,6 +98,16 @@ class LoopTest : public ServerFixture {
     p.eat = p.drink = 100000;
   }
 
+  // Two MiB queued for a client that reads nothing: the socket takes what
+  // it holds, the queue the rest up to its limit.
+  void FillPastTheLimit(int slot) {
+    const std::string chunk(256 * 1024, 'x');
+    for (int i = 0; i < 8; ++i) {
+      SendString(slot, chunk, false);
+      FlushOutput(slot);
+    }
+  }
+
   static int Count(const std::string& text, const std::string& needle) {
     int n = 0;
     for (std::size_t at = text.find(needle); at != std::string::npos;
@@ -395,21 +405,40 @@ TEST_F(LoopTest, QuitThatWaitedForATickFreesTheSlotBeforeTheNextSlotsLine) {
   EXPECT_EQ(Count(Log(), "; Command: "), 2);
 }
 
-TEST_F(LoopTest, ClientThatStopsReadingIsEndedAtTheNextStep) {
+// Past the queue's limit the client is given a minute on the loop's clock.
+TEST_F(LoopTest, ClientThatStopsReadingIsEndedAfterAMinuteAtTheLimit) {
+  SetFakeClock(0, 1000);
   Play(2, "Вася");
   Play(3, "Анна");
-  const std::string chunk(256 * 1024, 'x');
-  for (int i = 0; i < 8; ++i) {
-    SendString(2, chunk, false);
-    FlushOutput(2);
-  }
-  EXPECT_TRUE(OutputBroken(2));
-  EXPECT_NE(players[2].socket, 0);  // never ended from inside SendString
+  FillPastTheLimit(2);
+  EXPECT_TRUE(connections[2].output_cut);
+  SetFakeClock(0, 1000 + kOutputStallMillis - 1);
+  FinishLoopStep();
+  EXPECT_NE(players[2].socket, 0);
+  EXPECT_EQ(Received(3), "");
+  SetFakeClock(0, 1000 + kOutputStallMillis);
   FinishLoopStep();
   EXPECT_EQ(players[2].socket, 0);
   EXPECT_EQ(Received(3), "# Вася покидает этот мир.\r\n\r\n\r\n");
   EXPECT_NE(Log().find("Connection closed!\n"), std::string::npos);
   EXPECT_TRUE(ClientSeesClose(2));
+}
+
+TEST_F(LoopTest, ClientThatReadsWithinTheMinuteStays) {
+  SetFakeClock(0, 1000);
+  Play(2, "Вася");
+  FillPastTheLimit(2);
+  SetFakeClock(0, 1000 + kOutputStallMillis - 1);
+  char buf[65536];
+  ASSERT_GT(recv(client_[2], buf, sizeof buf, MSG_DONTWAIT), 0);
+  FinishLoopStep();
+  SetFakeClock(0, 1000 + 3 * kOutputStallMillis);
+  FinishLoopStep();
+  EXPECT_NE(players[2].socket, 0);
+  std::string got;
+  while (OutputPending(2)) got += Received(2);
+  const std::string cut = std::string(kOutputCutLine) + "\r\n";
+  EXPECT_EQ(got.substr(got.size() - cut.size()), cut);
 }
 
 TEST_F(LoopTest, ResetPeerEndsTheSlot) {
