@@ -24,7 +24,7 @@
 #include "foundation/foundation.h"
 #include "mechanics/heartbeat.h"
 #include "store/area_file.h"
-#include "unit/output_capture.h"
+#include "support/output_capture.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/sample_world.h"
-#include "e2e/support/server.h"
 #include "foundation/text.h"
+#include "support/client.h"
+#include "support/login_steps.h"
+#include "support/sample_world.h"
+#include "support/server.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <map>
 #include <string>
 
-#include "e2e/support/sample_world.h"
 #include "support/read_file.h"
+#include "support/sample_world.h"
+#include "support/work_dir.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ int MakeWorld(const fs::path& dest) {
 }
 
 TEST(MakeWorld, ASecondCallRefreshesTheWorldAndKeepsSettingsCalendarAndSaves) {
-  char pattern[] = "/tmp/velmora_make_world_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const fs::path dest = pattern;
+  const test_support::ScratchDir scratch("velmora_make_world");
+  ASSERT_FALSE(scratch.path.empty());
+  const fs::path dest = scratch.path;
   ASSERT_EQ(MakeWorld(dest), 0);
   const std::map<std::string, std::string> sample = e2e::SampleWorld();
   for (const auto& [rel, text] : sample) EXPECT_EQ(ReadFile(dest / rel), text) << rel;
@@ -50,7 +51,6 @@ TEST(MakeWorld, ASecondCallRefreshesTheWorldAndKeepsSettingsCalendarAndSaves) {
   EXPECT_EQ(ReadFile(dest / "database/players/anton"), "#PLAYER\n");
   EXPECT_EQ(ReadFile(dest / "database/objs/anton"), "#AREA 0\n");
   EXPECT_EQ(ReadFile(dest / "database/races.bd"), sample.at("database/races.bd"));
-  fs::remove_all(dest);
 }
 
 }  // namespace

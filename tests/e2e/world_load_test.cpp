@@ -2,62 +2,47 @@
 // with the project load without a single complaint in the log, and hang
 // together: exits both ways, doors with keys, portals, shops, every kind.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
-#include "e2e/support/fixture_world.h"
-#include "e2e/support/sample_world.h"
 #include "foundation/foundation.h"
 #include "mechanics/calendar.h"
 #include "store/area_file.h"
 #include "store/calendar_file.h"
 #include "store/tables.h"
 #include "store/world_files.h"
+#include "support/fixture_world.h"
+#include "support/fresh_test.h"
+#include "support/read_file.h"
+#include "support/sample_world.h"
+#include "support/work_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class WorldLoad : public ::testing::Test {
+class WorldLoad : public test_support::FreshTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/velmora_world_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    old_ = fs::current_path();
-    ResetWorld();
-  }
-
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { ASSERT_TRUE(work_.Enter("velmora_world", {"data/logs"})); }
+  void TearDown() override { work_.Leave(); }
 
   // Lays the files out, runs the loaders in start-up order and returns the log.
   std::string LoadWorld(const std::map<std::string, std::string>& files) {
     for (const auto& [rel, text] : files) {
-      fs::path p = fs::path(dir_) / rel;
-      fs::create_directories(p.parent_path());
-      std::ofstream(p, std::ios::binary) << text;
+      const fs::path folder = fs::path(rel).parent_path();
+      if (!folder.empty()) fs::create_directories(folder);
+      std::ofstream(rel, std::ios::binary) << text;
     }
-    fs::create_directories(fs::path(dir_) / "data/logs");
-    fs::current_path(dir_);
     LoadWorldFiles();
     InitWorld();
-    std::ifstream in("data/logs/game.log", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test_support::ReadFile("data/logs/game.log");
   }
 
-  std::string dir_;
-  fs::path old_;
+  test_support::WorkDir work_;
 };
 
 bool RoomExists(int area_number, int room_number) {

@@ -8,7 +8,7 @@
 #include "commands/gate.h"
 #include "commands/interpreter.h"
 #include "foundation/foundation.h"
-#include "unit/output_capture.h"
+#include "support/output_capture.h"
 
 namespace {
 

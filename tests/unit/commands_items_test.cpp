@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mechanics/carry.h"
-#include "unit/hand_world.h"
+#include "support/hand_world.h"
 
 namespace {
 

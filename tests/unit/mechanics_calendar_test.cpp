@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "mechanics/calendar.h"
-#include "tables_world_fixture.h"
+#include "support/tables_world_fixture.h"
 
 namespace {
 

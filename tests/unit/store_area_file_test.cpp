@@ -1,6 +1,6 @@
 // areas.lst, the frame of an area file, the "#AREA" and "#ROOM" blocks, exits
 // and placement lines, and hostile files.
-#include "unit/store_area_support.h"
+#include "support/store_area_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The "#OBJ" block and its sub-blocks, in area files and through
 // ReadObjBlocks (the player's object file).
-#include "unit/store_area_support.h"
+#include "support/store_area_support.h"
 
 namespace {
 
@@ -18,13 +18,6 @@ class ObjBlockTest : public AreaTest {
     water.number = 2;
     naps[2] = water;
   }
-  // Each call reads a file of its own area (3, 4, ...).
-  const OBJ& Obj(const std::string& lines) {
-    int n = next_area_++;
-    Load("#AREA " + std::to_string(n) + "\nbreak;\n#OBJ 7\n" + lines + "break;\n");
-    return areas[n].objs[0];
-  }
-  int next_area_ = 3;
 };
 
 TEST_F(ObjBlockTest, IdentityFromHeaderAndKeys) {

@@ -1,7 +1,7 @@
 #include <sstream>
 
 #include "store/tables.h"
-#include "tables_world_fixture.h"
+#include "support/tables_world_fixture.h"
 
 namespace {
 

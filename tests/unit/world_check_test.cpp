@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "mechanics/combat.h"
+#include "support/hand_world.h"
 #include "support/world_builder.h"
-#include "unit/hand_world.h"
 
 namespace {
 
