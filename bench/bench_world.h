@@ -12,6 +12,7 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "store/area_file.h"
+#include "support/work_dir.h"
 
 namespace bench_world {
 
@@ -69,12 +70,10 @@ inline std::string AreaText(int a) {
 
 // Writes a world of `areas` areas; returns its folder, and its files' bytes in `bytes`.
 inline std::string Generate(int areas, long long& bytes) {
-  char pattern[] = "/tmp/velmora_bench_XXXXXX";
-  if (!mkdtemp(pattern)) abort();
-  std::string g_dir = pattern;
+  const std::string g_dir =
+      test_support::MakeTempDir("velmora_bench", {"database/areas", "data/logs"});
+  if (g_dir.empty()) abort();
   bytes = 0;
-  fs::create_directories(g_dir + "/database/areas");
-  fs::create_directories(g_dir + "/data/logs");
   std::ofstream list(g_dir + "/areas.lst");
   for (int a = 1; a <= areas; ++a) {
     std::string name = "area" + std::to_string(a) + ".are";

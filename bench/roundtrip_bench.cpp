@@ -9,7 +9,6 @@
 //
 //   build/roundtrip_bench [--benchmark_...]     (velmora is taken from the
 //   same folder, or from $VELMORA_BINARY)
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -19,7 +18,6 @@
 #include <signal.h>
 #include <sys/select.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -34,6 +32,8 @@
 #include <vector>
 
 #include "bench_figures.h"
+#include "support/loopback.h"
+#include "support/work_dir.h"
 
 namespace {
 
@@ -61,18 +61,12 @@ struct Conn {
   }
   bool Open(int port) {
     for (int tries = 0; tries < 500; tries++) {
-      fd = socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in a{};
-      a.sin_family = AF_INET;
-      a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      a.sin_port = htons(port);
-      if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+      fd = test_support::DialLoopback(port);
+      if (fd >= 0) {
         int one = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         return true;
       }
-      close(fd);
-      fd = -1;
       usleep(20000);
     }
     return false;
@@ -112,18 +106,6 @@ struct Conn {
   }
 };
 
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  close(fd);
-  return ntohs(a.sin_port);
-}
-
 // ---- the reference: a minimal select-loop server ------------------------
 
 // The log line of a command, as the server's log writes every line.
@@ -149,10 +131,7 @@ void LogLine(int fd, const std::string& name, const std::string& line) {
   int ls = socket(AF_INET, SOCK_STREAM, 0);
   int one = 1;
   setsockopt(ls, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(port);
+  sockaddr_in a = test_support::LoopbackAddress(port);
   if (bind(ls, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(ls, 60) != 0) _exit(1);
   std::map<int, std::string> clients;
   std::map<int, std::string> names;
@@ -209,12 +188,9 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 std::string MakeWorld(int port) {
-  char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-  if (!mkdtemp(tmpl)) Die("mkdtemp failed");
-  std::string dir = tmpl;
-  for (const char* sub : {"/data", "/data/logs", "/database", "/database/areas",
-                          "/database/players", "/database/objs"})
-    mkdir((dir + sub).c_str(), 0755);
+  const std::string dir = test_support::MakeTempDir(
+      "velmora-bench", {"data/logs", "database/areas", "database/players", "database/objs"});
+  if (dir.empty()) Die("no scratch folder");
   WriteFile(dir + "/server.ini", "reboot=no\narea_in_process=player_only\nsec_in_hour=60\nport=" +
                                      std::to_string(port) + "\n");
   WriteFile(dir + "/areas.lst", "town.are\n~\n");
@@ -330,7 +306,7 @@ Setup& Prepare(bool velmora, int clients) {
     }
   Setup& s = setups[Key(velmora, clients)];
   if (s.pid > 0) return s;
-  int port = FreePort();
+  int port = test_support::FreePort();
   if (velmora) {
     s.dir = MakeWorld(port);
     s.pid = StartVelmora(s.dir);

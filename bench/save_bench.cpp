@@ -12,10 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,7 +26,8 @@
 #include "store/area_file.h"
 #include "store/game_save.h"
 #include "store/player_file.h"
-#include "unit/output_capture.h"
+#include "support/output_capture.h"
+#include "support/read_file.h"
 
 namespace {
 
@@ -44,13 +43,6 @@ std::vector<std::unique_ptr<test_views::CapturedSlot>> slots;
 std::map<std::string, std::vector<double>> samples_us;
 std::string g_paths[2];  // the saved character's object and player files
 std::string g_bytes[2];  // and what the save wrote to them
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // One generated area for the things they carry, and 60 registered players
 // each holding a vessel, a helmet and a container with a thing in it.
@@ -81,7 +73,7 @@ void Prepare() {
   const std::string key = HashNamePlayer(players[0].name_1);
   g_paths[0] = ObjFilePath(key);
   g_paths[1] = PlayerFilePath(key);
-  for (int k = 0; k < 2; ++k) g_bytes[k] = ReadAll(g_paths[k]);
+  for (int k = 0; k < 2; ++k) g_bytes[k] = test_support::ReadFile(g_paths[k]);
 }
 
 bool SyncFolder(const std::string& path) {
@@ -149,7 +141,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const bool same = ReadAll(g_paths[0]) == g_bytes[0] && ReadAll(g_paths[1]) == g_bytes[1];
+  const bool same = test_support::ReadFile(g_paths[0]) == g_bytes[0] &&
+                    test_support::ReadFile(g_paths[1]) == g_bytes[1];
   slots.clear();
   fs::current_path(old);
   fs::remove_all(g_dir);

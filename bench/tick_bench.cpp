@@ -26,7 +26,7 @@
 #include "foundation/world.h"
 #include "mechanics/heartbeat.h"
 #include "store/area_file.h"
-#include "unit/output_capture.h"
+#include "support/output_capture.h"
 
 namespace {
 

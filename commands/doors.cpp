@@ -29,12 +29,6 @@ const DIRECTION_WORD kDirectionWords[] = {
     {"вн", DIR_DOWN},
 };
 
-int Opposite(int direction) {
-  static const int opposite[NUM_DIRECTIONS] = {DIR_SOUTH, DIR_EAST, DIR_NORTH,
-                                               DIR_WEST,  DIR_DOWN, DIR_UP};
-  return opposite[direction];
-}
-
 // The far side of a passage: the room beyond, its area and room number, when
 // its door the opposite way leads back into the actor's room. Looking for it
 // creates nothing.

@@ -6,6 +6,12 @@
 
 bool ValidDirection(int direction) { return direction >= 0 && direction < NUM_DIRECTIONS; }
 
+int Opposite(int direction) {
+  static const int opposite[NUM_DIRECTIONS] = {DIR_SOUTH, DIR_EAST, DIR_NORTH,
+                                               DIR_WEST,  DIR_DOWN, DIR_UP};
+  return opposite[direction];
+}
+
 const std::string& ExitTexts::operator[](int direction) const {
   static const std::string none;
   return ValidDirection(direction) ? (*texts_)[direction].str() : none;

@@ -22,6 +22,8 @@ enum DIRECTION {
 };
 constexpr int NUM_DIRECTIONS = 6;
 bool ValidDirection(int direction);  // 0..5
+// The way back of a direction 0..5: north and south, west and east, up and down.
+int Opposite(int direction);
 
 // How a character or mob moves.
 enum GO_MODE {

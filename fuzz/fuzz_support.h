@@ -3,10 +3,10 @@
 // sample world loaded for the targets that play in it.
 #pragma once
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -15,7 +15,9 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "mechanics/calendar.h"
+#include "server/globals.h"
 #include "store/world_files.h"
+#include "support/work_dir.h"
 
 namespace fuzz {
 
@@ -27,11 +29,9 @@ inline std::string ReadInput() {
 // (kept and named on stderr with VELMORA_FUZZ_KEEP set, to take seeds from).
 inline void EnterScratchDir() {
   static std::string dir;
-  char tmpl[] = "/tmp/velmora-fuzz-XXXXXX";
-  if (mkdtemp(tmpl) == nullptr) std::abort();
-  dir = tmpl;
-  for (const char* sub : {"data/logs", "database/players", "database/objs"})
-    std::filesystem::create_directories(dir + "/" + sub);
+  dir =
+      test_support::MakeTempDir("velmora-fuzz", {"data/logs", "database/players", "database/objs"});
+  if (dir.empty()) std::abort();
   std::filesystem::current_path(dir);
   if (std::getenv("VELMORA_FUZZ_KEEP")) {
     std::fprintf(stderr, "scratch folder %s\n", dir.c_str());
@@ -43,10 +43,11 @@ inline void EnterScratchDir() {
   });
 }
 
-// Loads the world tree `world_dir` (a KOI8-R tree made by make-world.sh), when
-// one is given, as the server's start-up does, then moves to a scratch folder.
+// From the one reset, loads the world tree `world_dir` (a KOI8-R tree made by
+// make-world.sh), when one is given, as the server's start-up does, then
+// moves to a scratch folder.
 inline void Prepare(const char* world_dir) {
-  ResetWorld();
+  ResetServer();
   if (world_dir != nullptr) {
     std::filesystem::current_path(world_dir);
     LoadWorldFiles();

@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) return 1;
   fcntl(pair[0], F_SETFL, O_NONBLOCK);
   fcntl(pair[1], F_SETFL, O_NONBLOCK);
-  players[0] = Player();
   players[0].socket = pair[0];
   players[0].status = STATUS_CODEPAGE;
   client = pair[1];

@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
   const std::string input = fuzz::ReadInput();
   const std::size_t split = input.find("\n@@objs\n");
   std::istringstream player_text(input.substr(0, split));
-  players[0] = Player();
   ReadPlayerFile(player_text, "fuzz.pl", players[0]);
   areas[0].ResetArea();
   areas[0].objs.clear();

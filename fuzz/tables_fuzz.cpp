@@ -17,10 +17,7 @@ int main() {
   switch (pick != std::string::npos ? pick : static_cast<unsigned char>(input[0]) % 5) {
     case 0:
       ReadRaces(in, "races.bd");
-      if (kol_races > 0) {
-        players[0] = Player();
-        LoadRacePlayer(0, 0);
-      }
+      if (kol_races > 0) LoadRacePlayer(0, 0);
       break;
     case 1: ReadRacesMob(in, "races_mob.bd"); break;
     case 2: ReadNaps(in, "naps.bd"); break;

@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
                              {"Вера", "Веры", "Вере", "Веру", "Верой", "Вере"}};
   for (int slot = 0; slot < 2; ++slot) {
     Player& p = players[slot];
-    p = Player();
     p.status = STATUS_PLAYING;
     p.name_1 = names[slot][0];
     p.name_2 = names[slot][1];

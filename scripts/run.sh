@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the server, lays out the sample world in runtime/ and starts it on port 4023.
+# Builds the server, lays out the sample world in runtime/ and starts it in
+# the foreground on the port of runtime/server.ini (4023 as first copied).
 # The server has its own build folder, so that the tests never relink the
 # binary it runs from.
 set -euo pipefail

@@ -24,18 +24,12 @@
 #include "server/login.h"
 #include "server/login_state.h"
 
-int server_socket = -1;
-bool server_failed = false;
-
 const char* const kNoRoomText =
     "\nNo room left for new client.\nSorry, this server is too busy. Try again later!\r\n";
 
 namespace {
 
 const char* const kCodepageQuestion = "Choose the codeing, please: ";
-
-int spare_fd = -1;
-long long last_accept_error_ms = -1000000;
 
 // Closes a socket so that what was sent still reaches the peer: the write
 // side is shut first, and unread input is drained (closing with it would

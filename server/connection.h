@@ -7,16 +7,12 @@
 #include <string_view>
 
 #include "foundation/connection_slot.h"
+#include "server/globals.h"
 
 // Bytes taken by one read of a slot's socket.
 constexpr int kReadChunk = 499;
 // While more than this waits in a slot's input, its socket is not read.
 constexpr std::size_t kMaxPendingInput = 64 * 1024;
-
-// The listening socket: opened by the loop, accepted from here.
-extern int server_socket;
-// Set when the run has failed for good (a fatal accept or select error).
-extern bool server_failed;
 
 // The refusal a connection gets when all 60 slots are taken.
 extern const char* const kNoRoomText;

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <new>
 
 #include "foundation/clock.h"
@@ -31,20 +30,11 @@
 #include "store/tables.h"
 #include "store/world_files.h"
 
-fd_set socks;
-fd_set write_socks;
-int highsock = 0;
-long long last_tick_second = std::numeric_limits<long long>::min();
-
 namespace {
 
 const int kListenBacklog = 60;
 const long long kMillisPerSecond = 1000;
 
-volatile std::sig_atomic_t stop_signal = 0;
-// Set when a stop signal has ended the loop: the game is saved, but no
-// successor is started.
-bool stopped_by_signal = false;
 // The signal mask of the process before the stop signals were blocked:
 // select runs with it, and so does the restart command.
 sigset_t open_mask;

@@ -7,14 +7,7 @@
 
 #include <string>
 
-// The descriptors given to select for reading, and after select those ready.
-extern fd_set socks;
-// The slot sockets with output waiting for the socket to take it.
-extern fd_set write_socks;
-// The highest descriptor given to select; raised, never lowered.
-extern int highsock;
-// The monotonic second of the last tick; below every second before the first.
-extern long long last_tick_second;
+#include "server/globals.h"
 
 // Start-up: settings, world files, listening socket, world clocks. False
 // when the server cannot start.

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/sample_world.h"
-#include "e2e/support/server.h"
 #include "foundation/text.h"
+#include "support/client.h"
+#include "support/login_steps.h"
+#include "support/sample_world.h"
+#include "support/server.h"
 
 namespace {
 
@@ -51,9 +51,8 @@ class Grocer : public ::testing::Test {
     const std::string path = "database/players/" + HashNamePlayer("Антон");
     std::string saved = server->ReadFile(path);
     SetKey(saved, "gold", "1");
-    SetKey(saved, "eat", "50");
-    SetKey(saved, "drink", "5");
-    SetKey(saved, "drinkmax", "1000");
+    SetKey(saved, "eat", "1500");
+    SetKey(saved, "drink", "500");
     server->WriteFile(path, saved);
 
     anton = std::make_unique<Client>(server->port);
@@ -87,59 +86,58 @@ TEST_F(Grocer, BuyEatDrinkFillAndPour) {
 
   std::string got = Do(*anton, "спис бакалейщик");
   EXPECT_TRUE(Has(got,
-                  "Ты просишь у Бакалейщика список товаров:\r\n"
+                  "Ты просишь у бакалейщика список товаров:\r\n"
                   "[N\tУровень\tЦена\tКоличество ] Предмет\r\n"
                   "[1\t0\t0.10\tНе огранич.] Хлеб\r\n"
-                  "[2\t0\t0.30\tНе огранич.] Пустая фляга\r\n"
-                  "[3\t0\t0.50\t10\t   ] Бутылка вина\r\n"))
+                  "[2\t0\t0.30\tНе огранич.] Бурдюк\r\n"
+                  "[3\t0\t0.50\t10\t   ] Бутылка\r\n"))
       << got;
-  EXPECT_TRUE(Has(Seen(), "Антон берет список товаров у Бакалейщика.\r\n"));
+  EXPECT_TRUE(Has(Seen(), "Антон берет список товаров у бакалейщика.\r\n"));
 
   got = Do(*anton, "купить бакалейщик хлеб");
-  EXPECT_TRUE(Has(got, "Ты покупаешь Хлеб у Бакалейщика за 0 золотых 10 серебряных монет.\r\n"))
+  EXPECT_TRUE(Has(got, "Ты покупаешь хлеб у бакалейщика за 0 золотых 10 серебряных монет.\r\n"))
       << got;
-  EXPECT_TRUE(Has(Seen(), "Антон покупает у Бакалейщика Хлеб за 0 золотых 10 серебряных монет."));
+  EXPECT_TRUE(Has(Seen(), "Антон покупает у бакалейщика хлеб за 0 золотых 10 серебряных монет."));
   for (int i = 0; i < 2; ++i) {
-    got = Do(*anton, "куп торговец пустая");
+    got = Do(*anton, "куп торговец бурдюк");
     EXPECT_TRUE(Has(got,
-                    "Ты покупаешь Пустую флягу у Бакалейщика за 0 золотых 30 серебряных "
+                    "Ты покупаешь бурдюк у бакалейщика за 0 золотых 30 серебряных "
                     "монет.\r\n"))
         << got;
-    EXPECT_TRUE(Has(Seen(), "Антон покупает у Бакалейщика Пустую флягу за 0 золотых 30"));
+    EXPECT_TRUE(Has(Seen(), "Антон покупает у бакалейщика бурдюк за 0 золотых 30"));
   }
   EXPECT_TRUE(Has(Do(*anton, "куп торговец бутылка"), "У тебя не хватает денег.\r\n"));
   got = Do(*anton, "инв");
-  EXPECT_TRUE(Has(got, "        Хлеб\r\n        Пустая фляга\r\n        Пустая фляга\r\n")) << got;
+  EXPECT_TRUE(Has(got, "        Хлеб\r\n        Бурдюк\r\n        Бурдюк\r\n")) << got;
 
   got = Do(*anton, "есть хлеб");
-  EXPECT_TRUE(Has(got, "Ты съедаешь Хлеб\r\n\r\n")) << got;
-  EXPECT_TRUE(Has(Seen(), "Антон съедает Хлеб.\r\n"));
+  EXPECT_TRUE(Has(got, "Ты съедаешь хлеб\r\n\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон съедает хлеб.\r\n"));
 
   WalkBoth("ю");
   WalkBoth("ю");  // the square with its fountain
 
-  got = Do(*anton, "нап фляга фонтан");
-  EXPECT_TRUE(Has(got, "Ты наливаешь воду из Фонтана в Пустую флягу.\r\n")) << got;
-  EXPECT_TRUE(Has(Seen(), "Антон наливает воду из Фонтана в Пустую флягу.\r\n"));
+  got = Do(*anton, "нап бурдюк фонтан");
+  EXPECT_TRUE(Has(got, "Ты наливаешь воду из фонтана в бурдюк.\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон наливает воду из фонтана в бурдюк.\r\n"));
 
-  got = Do(*anton, "пить фляга");
-  EXPECT_TRUE(Has(got, "Ты пьешь воду из Пустой фляги.\r\nТы больше не чувствуешь жажды.\r\n"))
-      << got;
-  EXPECT_TRUE(Has(Seen(), "Антон пьет воду из Пустой фляги.\r\n"));
+  got = Do(*anton, "пить бурдюк");
+  EXPECT_TRUE(Has(got, "Ты пьешь воду из бурдюка.\r\nТы больше не чувствуешь жажды.\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон пьет воду из бурдюка.\r\n"));
 
   got = Do(*anton, "пить фонтан");
-  EXPECT_TRUE(Has(got, "Ты пьешь воду из Фонтана.\r\n\r\n")) << got;
-  EXPECT_TRUE(Has(Seen(), "Антон пьет воду из Фонтана.\r\n"));
+  EXPECT_TRUE(Has(got, "Ты пьешь воду из фонтана.\r\n\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон пьет воду из фонтана.\r\n"));
 
-  got = Do(*anton, "выл фляга 2.пустая");
-  EXPECT_TRUE(Has(got, "Ты переливаешь воду из Пустой фляги в Пустую флягу.\r\n")) << got;
-  EXPECT_TRUE(Has(Seen(), "Антон переливает воду из Пустой фляги в Пустую флягу.\r\n"));
-  EXPECT_TRUE(Has(Do(*anton, "пить фляга"), "Здесь пусто\r\n"));
+  got = Do(*anton, "выл бурдюк 2.бурдюк");
+  EXPECT_TRUE(Has(got, "Ты переливаешь воду из бурдюка в бурдюк.\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон переливает воду из бурдюка в бурдюк.\r\n"));
+  EXPECT_TRUE(Has(Do(*anton, "пить бурдюк"), "Здесь пусто\r\n"));
 
-  got = Do(*anton, "вылить 2.фляга наружу");
-  EXPECT_TRUE(Has(got, "Ты выливаешь воду из Пустой фляги.\r\n")) << got;
-  EXPECT_TRUE(Has(Seen(), "Антон выливает воду из Пустой фляги.\r\n"));
-  EXPECT_TRUE(Has(Do(*anton, "выл 2.фляга нар"), "Здесь пусто.\r\n"));
+  got = Do(*anton, "вылить 2.бурдюк наружу");
+  EXPECT_TRUE(Has(got, "Ты выливаешь воду из бурдюка.\r\n")) << got;
+  EXPECT_TRUE(Has(Seen(), "Антон выливает воду из бурдюка.\r\n"));
+  EXPECT_TRUE(Has(Do(*anton, "выл 2.бурдюк нар"), "Здесь пусто.\r\n"));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/sample_world.h"
-#include "e2e/support/server.h"
 #include "foundation/text.h"
+#include "support/client.h"
+#include "support/login_steps.h"
+#include "support/sample_world.h"
+#include "support/server.h"
 
 namespace {
 
@@ -141,13 +141,13 @@ TEST_F(DoorsAndPortals, TheLockedChestInTheAttic) {
       {a, "откр сундук", "Тут заперто.\r\n"},
       {a, "закр сундук", "тут закрыто.\r\n"},
       {b, "отп сундук", "У тебя нет ключа.\r\n"},
-      {a, "отп сундук", "Ты отпираешь Сундук.\r\n", &b, "Антон отпирает Сундук.\r\n"},
+      {a, "отп сундук", "Ты отпираешь сундук.\r\n", &b, "Антон отпирает сундук.\r\n"},
       {a, "отп сундук", "Здесь уже отперто.\r\n"},
-      {a, "откр сундук", "Ты открываешь Сундук.\r\n", &b, "Антон открывает Сундук.\r\n"},
-      {b, "иссл сундук", "Содержит:\r\n        Серебряное кольцо\r\n        Хлеб\r\n", &a,
-       "Борис смотрит на Сундук.\r\n"},
+      {a, "откр сундук", "Ты открываешь сундук.\r\n", &b, "Антон открывает сундук.\r\n"},
+      {b, "иссл сундук", "Содержит:\r\n        Кольцо\r\n        Хлеб\r\n", &a,
+       "Борис смотрит на сундук.\r\n"},
       {a, "зап сундук", "Тут открыто.\r\n"},
-      {a, "откр шлем", "Кожаный шлем не имеет дверей.\r\n"},
+      {a, "откр шлем", "Шлем не имеет дверей.\r\n"},
       {a, "откр облако", "Тут таких нет.\r\n"},
   });
 }

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/sample_world.h"
-#include "e2e/support/server.h"
+#include "support/client.h"
+#include "support/login_steps.h"
+#include "support/sample_world.h"
+#include "support/server.h"
 
 namespace {
 
@@ -17,20 +17,35 @@ using e2e::Server;
 
 using e2e::Has;
 
+// The first `from` at or after `at` in `text` becomes `to`.
+void ReplaceFrom(std::string& text, std::size_t at, const std::string& from,
+                 const std::string& to) {
+  if (at != std::string::npos) at = text.find(from, at);
+  if (at == std::string::npos)
+    ADD_FAILURE() << "not in the sample world: " << from;
+  else
+    text.replace(at, from.size(), to);
+}
+
 // The sample world with `sec_in_hour` seconds to the game hour and, when
-// `human_hp` is given, humans of that many hit points.
-e2e::Files World(int sec_in_hour, int human_hp) {
+// they are given, humans of `human_hp` hit points and of `human_reserve`
+// food and water, hungry and thirsty at a fifth of it.
+e2e::Files World(int sec_in_hour, int human_hp, int human_reserve) {
   e2e::Files files = e2e::SampleWorld();
   files["server.ini"] =
       e2e::SetIniKey(files["server.ini"], "sec_in_hour", std::to_string(sec_in_hour));
+  std::string& races = files["database/races.bd"];
+  const std::size_t human = races.find("#RACE человек\n");
   if (human_hp > 0) {
-    std::string& races = files["database/races.bd"];
-    const std::string human = "#RACE человек\nhp 60\nhpmax 60\n";
-    const std::size_t at = races.find(human);
-    if (at == std::string::npos) ADD_FAILURE() << "no human race of 60 hp in the sample world";
-    else
-      races.replace(at, human.size(), "#RACE человек\nhp " + std::to_string(human_hp) +
-                                          "\nhpmax " + std::to_string(human_hp) + "\n");
+    const std::string hp = std::to_string(human_hp);
+    ReplaceFrom(races, human, "hp 60\nhpmax 60\n", "hp " + hp + "\nhpmax " + hp + "\n");
+  }
+  if (human_reserve > 0) {
+    const std::string full = std::to_string(human_reserve);
+    const std::string low = std::to_string(human_reserve / 5);
+    ReplaceFrom(races, human, "eatmax 3000\ndrinkmax 3000\npyanka 40\ngolod 600\njajda 600\n",
+                "eatmax " + full + "\ndrinkmax " + full + "\npyanka 40\ngolod " + low + "\njajda " +
+                    low + "\n");
   }
   return files;
 }
@@ -38,8 +53,8 @@ e2e::Files World(int sec_in_hour, int human_hp) {
 // A server of the sample world and a new human in it, Антон, who starts on
 // the central square beside the stray dog.
 struct Square {
-  explicit Square(int sec_in_hour, int human_hp = 0)
-      : server(World(sec_in_hour, human_hp)), anton(server.port) {
+  explicit Square(int sec_in_hour, int human_hp = 0, int human_reserve = 0)
+      : server(World(sec_in_hour, human_hp, human_reserve)), anton(server.port) {
     e2e::NewCharacter who;
     who.name = "Антон";
     who.password = "secret1";
@@ -65,15 +80,15 @@ TEST(Fight, AttackTheDogUntilItDiesAndItsCorpseLiesOnTheSquare) {
 
   anton.SendLine("у собака");
   std::string first = anton.ReadUntil(kFightPromptEnd);
-  EXPECT_TRUE(Has(first, "Бродячей собаке.") || Has(first, "Бродячую собаку.")) << first;
+  EXPECT_TRUE(Has(first, "собаке.") || Has(first, "собаку.")) << first;
 
   anton.SendLine("у собака");
-  EXPECT_FALSE(anton.ReadUntil("Ты уже сражаешься с Бродячей собакой.\r\n").empty());
+  EXPECT_FALSE(anton.ReadUntil("Ты уже сражаешься с собакой.\r\n").empty());
   anton.SendLine("с");
   EXPECT_FALSE(anton.ReadUntil("Ты еще сражаешься!\r\n").empty());
 
   // About a tenth of its 30 hp a round, a round every two seconds.
-  std::string fight = anton.ReadUntil("Бродячая собака падает и... УМИРАЕТ.\r\n", 100000);
+  std::string fight = anton.ReadUntil("Собака падает и... УМИРАЕТ.\r\n", 100000);
   ASSERT_TRUE(Has(fight, "УМИРАЕТ")) << fight;
   EXPECT_TRUE(Has(fight, "Ты берешь 0 золота 0 серебра.\r\n")) << fight;
   anton.ReadUntil(kCalmPromptEnd);
@@ -81,7 +96,7 @@ TEST(Fight, AttackTheDogUntilItDiesAndItsCorpseLiesOnTheSquare) {
   anton.SendLine("см");
   std::string view = anton.ReadUntil(kCalmPromptEnd);
   EXPECT_TRUE(Has(view, "Центральная площадь")) << view;
-  EXPECT_TRUE(Has(view, "Труп Бродячей собаки лежит здесь")) << view;
+  EXPECT_TRUE(Has(view, "Труп собаки лежит здесь")) << view;
   EXPECT_FALSE(Has(view, "Бродячая собака роется в мусоре.")) << view;
   anton.SendLine("у собака");
   EXPECT_FALSE(anton.ReadUntil("Тут таких нет.\r\n").empty());
@@ -112,12 +127,13 @@ TEST(Fight, FleeUntilItSucceeds) {
 }
 
 TEST(Fight, GameHoursOfASecondWanderTheDogAndStarveTheUnfed) {
-  Square square(1);
+  // Reserves of two hours, not the world's day.
+  Square square(1, 0, 200);
   Client& anton = square.anton;
   // The dog leaves the square through one of its four exits, 4 hours in 5.
-  std::string hours = anton.ReadUntil("Бродячая собака уходит на ", 20000);
-  EXPECT_TRUE(Has(hours, "Бродячая собака уходит на ")) << hours;
-  // His food and water last an hour; then he loses 10 hp an hour of his 60.
+  std::string hours = anton.ReadUntil("Собака уходит на ", 20000);
+  EXPECT_TRUE(Has(hours, "Собака уходит на ")) << hours;
+  // Hungry and thirsty after two hours, he then loses 10 hp an hour of his 60.
   hours += anton.ReadUntil("Ты умер от истощения.\r\n", 20000);
   EXPECT_TRUE(Has(hours, "Ты хочешь есть.\r\nТы хочешь пить.\r\n")) << hours;
   EXPECT_TRUE(Has(hours, "Ты умер от истощения.")) << hours;

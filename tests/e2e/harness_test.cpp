@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/fixture_world.h"
-#include "e2e/support/server.h"
+#include "support/client.h"
+#include "support/fixture_world.h"
+#include "support/server.h"
 
 TEST(Harness, StartMovesOnWhenThePortWasTaken) {
   e2e::Server first(e2e::FixtureWorld());

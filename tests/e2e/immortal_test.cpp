@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "e2e/info_steps.h"
+#include "support/info_steps.h"
 
 namespace {
 

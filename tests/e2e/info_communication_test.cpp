@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "e2e/info_steps.h"
-#include "e2e/support/client.h"
-#include "e2e/support/login_steps.h"
+#include "support/client.h"
+#include "support/info_steps.h"
+#include "support/login_steps.h"
 
 namespace {
 

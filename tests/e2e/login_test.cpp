@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "e2e/support/client.h"
-#include "e2e/support/fixture_world.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
 #include "foundation/text.h"
 #include "store/password.h"
+#include "support/client.h"
+#include "support/fixture_world.h"
+#include "support/login_steps.h"
+#include "support/server.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/fixture_world.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
 #include "foundation/text.h"
+#include "support/client.h"
+#include "support/fixture_world.h"
+#include "support/login_steps.h"
+#include "support/server.h"
 
 namespace {
 

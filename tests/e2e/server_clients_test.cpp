@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "e2e/support/client.h"
-#include "e2e/support/fixture_world.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
 #include "foundation/codepage.h"
+#include "support/client.h"
+#include "support/fixture_world.h"
+#include "support/login_steps.h"
 #include "support/putty_hello.h"
+#include "support/server.h"
 
 namespace {
 

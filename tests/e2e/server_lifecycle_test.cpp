@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/clock_ms.h"
-#include "e2e/support/fixture_world.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
 #include "foundation/text.h"
+#include "support/client.h"
+#include "support/clock_ms.h"
+#include "support/fixture_world.h"
+#include "support/login_steps.h"
+#include "support/server.h"
 
 namespace {
 
@@ -122,7 +122,9 @@ TEST(ServerLifecycle, ThreeHourCountdownEndsTheServerAndSavesTheCalendar) {
   Server srv(files);
   std::remove(srv.Path(kCalendarFile).c_str());
   EXPECT_EQ(srv.WaitExit(8000), 0);
-  EXPECT_TRUE(srv.Exists(kCalendarFile));
+  // Three hours on from hour 8: the last hour's calendar step ran before the save.
+  EXPECT_EQ(srv.ReadFile(kCalendarFile),
+            "hour 11\nday 1\nweek 1\nday_week 1\nmon 1\nyear 1\nyear100 1\nyear1000 1\n");
 }
 
 TEST(ServerLifecycle, SigtermSavesTheGameAndEndsWithStatusZero) {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "e2e/info_steps.h"
-#include "e2e/support/client.h"
-#include "e2e/support/fixture_world.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
+#include "support/client.h"
 #include "support/count.h"
+#include "support/fixture_world.h"
+#include "support/info_steps.h"
+#include "support/login_steps.h"
+#include "support/server.h"
 
 namespace {
 

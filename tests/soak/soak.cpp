@@ -28,8 +28,6 @@
 #include <string>
 #include <vector>
 
-#include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
 #include "foundation/clock.h"
 #include "foundation/codepage.h"
 #include "foundation/player.h"
@@ -37,7 +35,11 @@
 #include "foundation/text.h"
 #include "foundation/world.h"
 #include "server/loop.h"
+#include "support/login_steps.h"
+#include "support/loopback.h"
 #include "support/read_file.h"
+#include "support/server.h"
+#include "support/work_dir.h"
 #include "support/world_check.h"
 
 namespace fs = std::filesystem;
@@ -364,15 +366,9 @@ std::string NewName(int n) {
 }
 
 void Connect(Client& c) {
-  c.fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  if (connect(c.fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+  c.fd = test_support::DialLoopback(port);
+  if (c.fd < 0) {
     Fail("connect: " + std::string(std::strerror(errno)));
-    close(c.fd);
-    c.fd = -1;
     return;
   }
   fcntl(c.fd, F_SETFL, O_NONBLOCK);
@@ -597,15 +593,18 @@ int main(int argc, char** argv) {
                            : (std::to_string(seconds) + " seconds").c_str());
   rng.seed(seed);
 
-  char tmpl[] = "/tmp/velmora-soak-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const std::string dir = test_support::MakeTempDir("velmora-soak");
+  if (dir.empty()) {
+    std::fprintf(stderr, "soak: no scratch folder\n");
+    return 2;
+  }
   const std::string make = std::string("'") + VELMORA_SOURCE_DIR + "/scripts/make-world.sh' '" +
                            VELMORA_SOURCE_DIR + "/world' '" + dir + "'";
   if (std::system(make.c_str()) != 0) {
     std::fprintf(stderr, "soak: make-world.sh failed\n");
     return 2;
   }
-  port = e2e::FreePort();
+  port = test_support::FreePort();
   // The sample world's settings, with every area's mobs alive, the fast game
   // hour and the free port.
   std::string ini = test_support::ReadFile(dir + "/server.ini");

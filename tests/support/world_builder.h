@@ -24,7 +24,8 @@
 #include "foundation/shared_text.h"
 #include "foundation/world.h"
 #include "mechanics/mobs.h"
-#include "unit/output_capture.h"
+#include "server/globals.h"
+#include "support/output_capture.h"
 
 namespace test_support {
 
@@ -47,13 +48,13 @@ void SetNames(Named& who, const std::string& cases) {
   }
 }
 
-// Starts from an empty world (ResetWorld) and leaves one behind.
+// Starts from the one reset (ResetServer) and leaves the game reset behind.
 class WorldBuilder {
  public:
-  WorldBuilder() { ResetWorld(); }
+  WorldBuilder() { ResetServer(); }
   ~WorldBuilder() {
     slots_.clear();
-    ResetWorld();
+    ResetServer();
   }
   WorldBuilder(const WorldBuilder&) = delete;
   WorldBuilder& operator=(const WorldBuilder&) = delete;
@@ -198,17 +199,6 @@ class WorldBuilder {
       ListAppend(a.number_rooms, a.kol_rooms, room_number);
     }
     return r;
-  }
-
-  static int Opposite(int direction) {
-    switch (direction) {
-      case DIR_NORTH: return DIR_SOUTH;
-      case DIR_SOUTH: return DIR_NORTH;
-      case DIR_WEST: return DIR_EAST;
-      case DIR_EAST: return DIR_WEST;
-      case DIR_UP: return DIR_DOWN;
-      default: return DIR_UP;
-    }
   }
 
   // The reader gives furniture left without free places all its places.

@@ -5,14 +5,15 @@
 
 #include "commands/interpreter.h"
 #include "foundation/connection_slot.h"
-#include "unit/output_capture.h"
+#include "support/fresh_test.h"
+#include "support/output_capture.h"
 
 using test_views::CapturedSlot;
 using test_views::Colored;
 
 namespace {
 
-class Answer : public ::testing::Test {
+class Answer : public test_support::FreshTest {
  protected:
   void SetUp() override {
     god.player().admin = 1;

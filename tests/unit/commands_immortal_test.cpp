@@ -1,8 +1,6 @@
 // The immortals' commands: the shutdown counter, teleports, lists, creation,
 // repopulation, reset, levels and the kill on the spot.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -12,6 +10,8 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "mechanics/combat.h"
+#include "support/count.h"
+#include "support/work_dir.h"
 #include "support/world_builder.h"
 
 namespace {
@@ -24,11 +24,8 @@ struct RebootCase {
 TEST(CommandsImmortal, RebootSetsTheCounter) {
   // "now", 0 and a word that is no number save the calendar: do it in a
   // directory of its own.
-  char dir[] = "/tmp/velmora_reboot_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  char old_dir[4096];
-  ASSERT_NE(getcwd(old_dir, sizeof old_dir), nullptr);
-  ASSERT_EQ(chdir(dir), 0);
+  test_support::WorkDir work;
+  ASSERT_TRUE(work.Enter("velmora_reboot", {}));
 
   const RebootCase cases[] = {
       {"reboot no", -1}, {"reboot 3", 3}, {"reboot -2", -2},  {"reboot 99999999999", 2147483647},
@@ -42,19 +39,13 @@ TEST(CommandsImmortal, RebootSetsTheCounter) {
     EXPECT_EQ(world.reboot, c.reboot) << c.line;
   }
   world.reboot = -1;
-  ASSERT_EQ(chdir(old_dir), 0);
-  std::string cleanup = std::string("rm -rf ") + dir;
-  ASSERT_EQ(system(cleanup.c_str()), 0);
 }
 
 // --- The court: an immortal among mortals in two areas ------------------------
 
+using test_support::Has;
 using test_support::WorldBuilder;
 using test_views::Colored;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 const int kTemple = 1;  // loaded first
 const int kForest = 2;  // the immortal's own area

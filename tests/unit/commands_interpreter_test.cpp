@@ -7,7 +7,7 @@
 
 #include "commands/gate.h"
 #include "commands/interpreter.h"
-#include "unit/output_capture.h"
+#include "support/output_capture.h"
 
 namespace {
 

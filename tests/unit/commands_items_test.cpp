@@ -9,7 +9,7 @@
 #include "foundation/uid_lists.h"
 #include "foundation/world.h"
 #include "mechanics/carry.h"
-#include "unit/hand_world.h"
+#include "support/hand_world.h"
 
 namespace {
 

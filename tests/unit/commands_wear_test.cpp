@@ -2,7 +2,7 @@
 // what the wearer reads and what the others in the room read.
 #include <gtest/gtest.h>
 
-#include "unit/hand_world.h"
+#include "support/hand_world.h"
 
 namespace {
 

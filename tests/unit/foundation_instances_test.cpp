@@ -16,14 +16,13 @@
 #include "foundation/text.h"
 #include "foundation/uid_lists.h"
 #include "foundation/world.h"
+#include "support/fresh_test.h"
 
 namespace {
 
 // Every test starts from an empty world.
-class World0 : public ::testing::Test {
+class World0 : public test_support::FreshTest {
  protected:
-  void SetUp() override { ResetWorld(); }
-
   // An object prototype in area a, appended in load order.
   OBJ& Proto(int a, int number, int ves, int size, const std::string& type = "") {
     AREA& ar_ = areas[a];
@@ -113,7 +112,7 @@ TEST_F(World0, CreateObjStartsFromTemplateLidAndLock) {
 
 TEST_F(World0, NestedContainersDepthFirstWithWeights) {
   for (const char* rescore : {"yes", "no"}) {
-    SetUp();
+    ResetServer();  // each row from the one reset
     OBJ& outer = Proto(1, 1, 100, 50, "container");
     Contents(outer, {5, 7});
     outer.rescore = rescore;
@@ -372,7 +371,7 @@ TEST_F(World0, CarriedAndContainedSumsStopAtTheLimit) {
   // A container and two things of weight and size w, listed in the container
   // (or, with `in_inventory`, carried by slot 0) without their sums counted.
   auto things = [&](int box_weight, int w, bool in_inventory) {
-    SetUp();
+    ResetServer();  // each case from the one reset
     Proto(1, 1, box_weight, box_weight, "container");
     Proto(1, 2, w, w);
     const int box = CreateObj(1, 1);
@@ -444,7 +443,7 @@ TEST_F(World0, CarriedAndContainedSumsStopAtTheLimit) {
        INT_MAX, INT_MAX},
       {"contents counted at creation",
        [&] {
-         SetUp();
+         ResetServer();
          Contents(Proto(1, 1, kBig, 1, "container"), {2, 2});
          Proto(1, 2, kBig, kBig);
          return box_sums(CreateObj(1, 1));
@@ -452,7 +451,7 @@ TEST_F(World0, CarriedAndContainedSumsStopAtTheLimit) {
        INT_MAX, INT_MAX},
       {"a mob corpse holding what it wore",
        [&] {
-         SetUp();
+         ResetServer();
          Proto(1, 2, kBig, kBig);
          MOB& m = mobs[4];
          m.uid = 4;

@@ -11,13 +11,14 @@
 #include "foundation/connection_slot.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
+#include "support/fresh_test.h"
 
 namespace {
 
 const std::string kCut = std::string(kOutputCutLine) + "\r\n";
 
 // A playing slot whose queue is read directly; the socket is never written.
-class QueueTest : public ::testing::Test {
+class QueueTest : public test_support::FreshTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds_), 0);
@@ -25,8 +26,6 @@ class QueueTest : public ::testing::Test {
   }
   void TearDown() override {
     ClearFakeClock();
-    ResetConnection(0);
-    players[0] = Player();
     close(fds_[0]);
     close(fds_[1]);
   }

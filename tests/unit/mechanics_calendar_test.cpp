@@ -4,7 +4,7 @@
 #include "foundation/records.h"
 #include "foundation/world.h"
 #include "mechanics/calendar.h"
-#include "tables_world_fixture.h"
+#include "support/tables_world_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "mechanics/carry.h"
 #include "mechanics/wear.h"
 #include "support/count.h"
-#include "unit/hand_world.h"
+#include "support/hand_world.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ class Carry : public ::testing::Test {
   void SetUp() override { hand_world::Yard(w); }
   Player& Oleg() { return players[0]; }
   const INVENTAR& Inv() { return players[0].inventar; }
-  static const OBJ& Obj(int uid) { return objs.at(uid); }
   WorldBuilder w;
 };
 
@@ -140,17 +139,17 @@ TEST_F(Carry, BulkPutIntoACarriedBagKeepsTheIndexProtocol) {
   EXPECT_EQ(ListGet(Inv().objs, 2, 1), log);
   EXPECT_EQ(Inv().ves, 54);  // the weight stays carried inside the bag
   EXPECT_EQ(Inv().vmest, 25);
-  EXPECT_EQ(Obj(bag).container->size_inv, 2);
-  EXPECT_EQ(Obj(bag).container->vmest_n, 7);
-  EXPECT_EQ(Obj(bag).ves, 4);
+  EXPECT_EQ(objs.at(bag).container->size_inv, 2);
+  EXPECT_EQ(objs.at(bag).container->vmest_n, 7);
+  EXPECT_EQ(objs.at(bag).ves, 4);
 
   // Out again: the volume comes back, the weight is the same.
   VzyatObjFromContainerPlayer(0, bag, "Все", true);
   EXPECT_EQ(Inv().kol_objs, 4);
   EXPECT_EQ(Inv().ves, 54);
   EXPECT_EQ(Inv().vmest, 32);
-  EXPECT_EQ(Obj(bag).ves, 2);
-  EXPECT_EQ(Obj(bag).container->vmest_n, 0);
+  EXPECT_EQ(objs.at(bag).ves, 2);
+  EXPECT_EQ(objs.at(bag).container->vmest_n, 0);
   EXPECT_EQ(w.Read(0), "Ты берешь Яблоко из Мешка\r\nТы берешь Грушу из Мешка\r\n");
   EXPECT_EQ(CountOf(w.Read(1), ">"), 1u);
   VzyatObjFromContainerPlayer(0, bag, "все", true);
@@ -169,7 +168,7 @@ TEST_F(Carry, ABagOnTheFloorMovesBothWeightAndVolume) {
   EXPECT_EQ(Inv().ves, 1);
   EXPECT_EQ(Inv().vmest, 3);
   EXPECT_EQ(ListGet(Inv().objs, Inv().kol_objs, 0), apple);
-  EXPECT_EQ(Obj(apple).area, 0);
+  EXPECT_EQ(objs.at(apple).area, 0);
   EXPECT_EQ(w.Read(0), "Ты кладешь Яблоко в Мешок\r\nТы берешь Яблоко из Мешка\r\n");
   EXPECT_EQ(w.Read(1), Colored("{WОлег{w{w берет Яблоко из Мешка.\r\n\r\n>\r\n"));
 }
@@ -182,7 +181,7 @@ TEST_F(Carry, TakingOutOfACarriedBagKeepsTheWeightTest) {
   w.ReadAll();
   VzyatObjFromContainerPlayer(0, bag, "яблоко", true);
   EXPECT_EQ(w.Read(0), "У тебя не хватает сил поднять Яблоко.\r\n");
-  EXPECT_EQ(ListGet(Obj(bag).container->objs, 1, 0), apple);
+  EXPECT_EQ(ListGet(objs.at(bag).container->objs, 1, 0), apple);
 }
 
 TEST_F(Carry, ABulkWalkThatMovesNothingPromptsNobody) {
@@ -254,7 +253,7 @@ TEST_F(Carry, ADropIntoAMissingRoomMakesItsRecord) {
   EXPECT_EQ(DropObjPlayer(0, apple, 0, true, false, 0, false), -1);
   ASSERT_NE(FindRoom(1, 99), nullptr);
   EXPECT_EQ(ListGet(FindRoom(1, 99)->objs, FindRoom(1, 99)->kol_objs, 0), apple);
-  EXPECT_EQ(Obj(apple).room, 99);
+  EXPECT_EQ(objs.at(apple).room, 99);
   const int ar_before = ar;
   ::area = 42;
   ::room = 3;

@@ -12,8 +12,8 @@
 #include "mechanics/mob_gear.h"
 #include "mechanics/mobs.h"
 #include "mechanics/wear.h"
-#include "output_capture.h"
-#include "tables_world_fixture.h"
+#include "support/output_capture.h"
+#include "support/tables_world_fixture.h"
 
 namespace {
 

@@ -5,29 +5,26 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "mechanics/positions.h"
+#include "support/fresh_test.h"
 
 namespace {
 
 constexpr int BENCH = 301;
 constexpr int SOFA = 302;
 
-class Positions : public ::testing::Test {
+class Positions : public test_support::FreshTest {
  protected:
   void SetUp() override {
     MakeFurniture(BENCH, 2);
     MakeFurniture(SOFA, 1);
     for (int s = 0; s < 3; ++s) {
-      players[s] = Player();  // socket 0: what they are told goes nowhere
+      // Socket 0: what they are told goes nowhere.
       players[s].area = 1;
       players[s].room = 1;
     }
   }
-  void TearDown() override {
-    for (int s = 0; s < 3; ++s) players[s] = Player();
-  }
   static void MakeFurniture(int uid, int places) {
     OBJ& o = objs[uid];
-    o = OBJ();
     o.uid = uid;
     o.type = "mebel_sit";
     o.name_1 = "Скамья";
@@ -35,31 +32,30 @@ class Positions : public ::testing::Test {
     o.kol_mest = places;
     o.kol_mest_n = places;
   }
-  static const OBJ& Obj(int uid) { return objs[uid]; }
 };
 
 TEST_F(Positions, TwoPlacesTakenAndGivenBack) {
   SitPlayer(0, BENCH);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 1);
   SitPlayer(1, BENCH);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 0);
-  EXPECT_TRUE(Obj(BENCH).sit);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 0);
+  EXPECT_TRUE(objs.at(BENCH).sit);
 
   SitPlayer(2, BENCH);  // no place left: nothing changes
   EXPECT_EQ(players[2].sost, "normal");
   SleepPlayer(2, BENCH);
   EXPECT_EQ(players[2].sost, "normal");
   EXPECT_EQ(players[2].where_sit, 0);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 0);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 0);
 
   StandPlayer(0);
   EXPECT_EQ(players[0].sost, "normal");
   EXPECT_EQ(players[0].where_sit, 0);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
-  EXPECT_TRUE(Obj(BENCH).sit);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 1);
+  EXPECT_TRUE(objs.at(BENCH).sit);
   StandPlayer(1);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
-  EXPECT_FALSE(Obj(BENCH).sit);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 2);
+  EXPECT_FALSE(objs.at(BENCH).sit);
 }
 
 TEST_F(Positions, OnTheFloor) {
@@ -77,10 +73,10 @@ TEST_F(Positions, SleepingOnTheFloorKeepsTheSeat) {
   SleepPlayer(0, 0);
   EXPECT_EQ(players[0].sost, "sleep");
   EXPECT_EQ(players[0].where_sit, SOFA);
-  EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
+  EXPECT_EQ(objs.at(SOFA).kol_mest_n, 0);
   StandPlayer(0);
-  EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
-  EXPECT_FALSE(Obj(SOFA).sit);
+  EXPECT_EQ(objs.at(SOFA).kol_mest_n, 1);
+  EXPECT_FALSE(objs.at(SOFA).sit);
 }
 
 TEST_F(Positions, LyingDownOnOnesOwnSeatNeedsNoSecondPlace) {
@@ -88,21 +84,21 @@ TEST_F(Positions, LyingDownOnOnesOwnSeatNeedsNoSecondPlace) {
   SleepPlayer(0, SOFA);
   EXPECT_EQ(players[0].sost, "sleep");
   EXPECT_EQ(players[0].where_sit, SOFA);
-  EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
+  EXPECT_EQ(objs.at(SOFA).kol_mest_n, 0);
   StandPlayer(0);
-  EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
+  EXPECT_EQ(objs.at(SOFA).kol_mest_n, 1);
 }
 
 TEST_F(Positions, LyingDownOnOtherFurnitureGivesTheFirstSeatBack) {
   SitPlayer(0, SOFA);
   SleepPlayer(0, BENCH);
   EXPECT_EQ(players[0].where_sit, BENCH);
-  EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
-  EXPECT_FALSE(Obj(SOFA).sit);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
+  EXPECT_EQ(objs.at(SOFA).kol_mest_n, 1);
+  EXPECT_FALSE(objs.at(SOFA).sit);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 1);
   StandPlayer(0);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
-  EXPECT_EQ(Obj(SOFA).kol_mest_n, 1);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 2);
+  EXPECT_EQ(objs.at(SOFA).kol_mest_n, 1);
 }
 
 TEST_F(Positions, NoPlaceOnTheOtherFurnitureKeepsTheFirstSeat) {
@@ -111,14 +107,14 @@ TEST_F(Positions, NoPlaceOnTheOtherFurnitureKeepsTheFirstSeat) {
   SleepPlayer(0, SOFA);
   EXPECT_EQ(players[0].sost, "sit");
   EXPECT_EQ(players[0].where_sit, BENCH);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 1);
-  EXPECT_EQ(Obj(SOFA).kol_mest_n, 0);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 1);
+  EXPECT_EQ(objs.at(SOFA).kol_mest_n, 0);
 }
 
 TEST_F(Positions, StandingWhileStandingChangesNothing) {
   players[0].where_sit = BENCH;  // not possible in play; shows nothing is given back
   StandPlayer(0);
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 2);
   EXPECT_EQ(players[0].where_sit, BENCH);
 }
 
@@ -127,8 +123,8 @@ TEST_F(Positions, AnUnknownPositionStandsUpAndGivesThePlaceBack) {
   players[0].sost = "levitate";
   StandPlayer(0);
   EXPECT_EQ(players[0].sost, "normal");
-  EXPECT_EQ(Obj(BENCH).kol_mest_n, 2);
-  EXPECT_FALSE(Obj(BENCH).sit);
+  EXPECT_EQ(objs.at(BENCH).kol_mest_n, 2);
+  EXPECT_FALSE(objs.at(BENCH).sit);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/records.h"
 #include "foundation/world.h"
 #include "mechanics/targets.h"
+#include "support/fresh_test.h"
 
 namespace {
 
@@ -76,20 +77,18 @@ TEST(MechanicsTargets, CommandArgumentIsTheTextAfterTheFirstBlank) {
 
 // A room with, in source order: a sword carried by the actor, a guard, a
 // coloured sword and a bench lying there, and two players (the actor first).
-class TargetWorld : public ::testing::Test {
+class TargetWorld : public test_support::FreshTest {
  protected:
   void SetUp() override {
     AREA& a = areas[1];
     a.number = 1;
     ROOM& r = a.rooms[1];
-    r = ROOM();
     r.number = 1;
     MakeObj(101, "Меч", "");
     MakeObj(102, "{RМеч{w длинный", "");
     MakeObj(103, "Скамья", "лавка деревянная");
     MakeObj(104, "меч короткий", "");
     MOB& guard = mobs[201];
-    guard = MOB();
     guard.uid = 201;
     guard.name_1 = "Стражник";
     guard.rasa = "человек";
@@ -107,20 +106,14 @@ class TargetWorld : public ::testing::Test {
     ::area = 1;
     ::room = 1;
   }
-  void TearDown() override {
-    players[0] = Player();
-    players[1] = Player();
-  }
   static void MakeObj(int uid, const char* name, const char* keywords) {
     OBJ& o = objs[uid];
-    o = OBJ();
     o.uid = uid;
     o.name_1 = name;
     o.dop_names = keywords;
   }
   static void MakePlayer(int slot, const char* name) {
     Player& p = players[slot];
-    p = Player();
     p.socket = 900 + slot;  // never written to: the walk sends nothing
     p.status = STATUS_PLAYING;
     p.reg = 1;

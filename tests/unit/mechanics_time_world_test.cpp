@@ -8,20 +8,18 @@
 #include "foundation/records.h"
 #include "foundation/world.h"
 #include "mechanics/calendar.h"
-#include "unit/output_capture.h"
+#include "support/fresh_test.h"
+#include "support/new_day.h"
+#include "support/output_capture.h"
 
 using test_views::CapturedSlot;
-using test_views::Colored;
+using test_views::NewDayFor;
 
 namespace {
 
-class TimeWorldTest : public ::testing::Test {
+class TimeWorldTest : public test_support::FreshTest {
  protected:
   void SetUp() override {
-    areas.clear();
-    number_areas.clear();
-    world = World();
-    time_area_null = TIME_AREA();
     time_area_null.hour = 22;
     // Area 1 is an hour ahead of the world, area 2 equal to it.
     Load(0, 1, 23);
@@ -36,13 +34,6 @@ class TimeWorldTest : public ::testing::Test {
     guest.player().area = 1;
     guest.player().reg = 0;
   }
-  void TearDown() override {
-    areas.clear();
-    number_areas.clear();
-    ar = 0;
-    world = World();
-    time_area_null = TIME_AREA();
-  }
   static void Load(int index, int number, int hour) {
     areas[number].number = number;
     areas[number].time_area.hour = hour;
@@ -53,18 +44,6 @@ class TimeWorldTest : public ::testing::Test {
   CapturedSlot in_forest{1};
   CapturedSlot guest{2};
 };
-
-std::string NewDayFor(const std::string& promt) {
-  return Colored(
-      "Начинается новый день.\r\n"
-      "Тысячелетие: , век: ,\r\n"
-      "год: , 1 от начала мира,\r\n"
-      "Месяц: , январь, неделя: ,\r\n"
-      "день: , вторник, 2,\r\n"
-      "Время суток(часов): 0:00.\r\n"
-      "\r\n" +
-      promt + "\r\n");
-}
 
 TEST_F(TimeWorldTest, NewDayIsToldOnlyInItsArea) {
   TimeWorld();

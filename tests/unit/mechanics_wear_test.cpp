@@ -7,7 +7,7 @@
 
 #include "mechanics/bonuses.h"
 #include "mechanics/wear.h"
-#include "unit/hand_world.h"
+#include "support/hand_world.h"
 
 namespace {
 

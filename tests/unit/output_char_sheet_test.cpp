@@ -6,7 +6,8 @@
 
 #include "foundation/player.h"
 #include "output/char_sheet.h"
-#include "unit/output_capture.h"
+#include "support/fresh_test.h"
+#include "support/output_capture.h"
 
 using test_views::CapturedSlot;
 using test_views::Colored;
@@ -110,7 +111,7 @@ const std::vector<std::string> kAntonSheet = {
     "  \\_______________________________________________________________/{w",
 };
 
-class CharSheet : public ::testing::Test {
+class CharSheet : public test_support::FreshTest {
  protected:
   CapturedSlot viewer{2};
   CapturedSlot other{3};

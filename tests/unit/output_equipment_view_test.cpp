@@ -7,7 +7,8 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "output/equipment_view.h"
-#include "unit/output_capture.h"
+#include "support/fresh_test.h"
+#include "support/output_capture.h"
 
 using test_views::CapturedSlot;
 using test_views::Colored;
@@ -34,16 +35,8 @@ std::string SnarList(const std::string& header, const std::vector<std::string>& 
   return out;
 }
 
-class EquipmentView : public ::testing::Test {
+class EquipmentView : public test_support::FreshTest {
  protected:
-  void SetUp() override {
-    objs.clear();
-    mobs.clear();
-  }
-  void TearDown() override {
-    objs.clear();
-    mobs.clear();
-  }
   CapturedSlot viewer{0};
   CapturedSlot other{1};
 };

@@ -11,7 +11,8 @@
 #include "output/goods_view.h"
 #include "output/time_view.h"
 #include "output/who_view.h"
-#include "unit/output_capture.h"
+#include "support/fresh_test.h"
+#include "support/output_capture.h"
 
 using test_views::CapturedSlot;
 using test_views::Colored;
@@ -26,11 +27,8 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 // ---- who list ----
 
-class WhoList : public ::testing::Test {
+class WhoList : public test_support::FreshTest {
  protected:
-  void SetUp() override { max_kol_players = 0; }
-  void TearDown() override { max_kol_players = 0; }
-
   static void Name(Player& p, const char* name, const char* rasa) {
     p.name_1 = name;
     p.rasa = rasa;
@@ -82,17 +80,9 @@ TEST_F(WhoList, MaximumOnlyGrows) {
 
 // ---- calendar ----
 
-class Calendar : public ::testing::Test {
+class Calendar : public test_support::FreshTest {
  protected:
-  void SetUp() override {
-    areas.clear();
-    world = World();
-    viewer.player().area = 3;
-  }
-  void TearDown() override {
-    areas.clear();
-    world = World();
-  }
+  void SetUp() override { viewer.player().area = 3; }
   static void Names(List<std::string>& list, int& count, const char* prefix, int n) {
     for (int i = 0; i < n; ++i) list.Write(i) = std::string(prefix) + std::to_string(i + 1);
     count = n;
@@ -154,11 +144,9 @@ TEST_F(Calendar, AnAreaWithoutARecordShowsTheStartClock) {
 
 // ---- goods ----
 
-class Goods : public ::testing::Test {
+class Goods : public test_support::FreshTest {
  protected:
   void SetUp() override {
-    areas.clear();
-    mobs.clear();
     AREA& a = areas[1];
     Template(a, 0, 4, 1, "Хлеб");
     Template(a, 1, 5, 2, "Фляга");
@@ -172,10 +160,6 @@ class Goods : public ::testing::Test {
     Row(m.torg_list.Write(), 4, 150, -1);
     Row(m.torg_list.Write(), 9, 10, 1);  // no such template
     Row(m.torg_list.Write(), 5, 50, 0);
-  }
-  void TearDown() override {
-    areas.clear();
-    mobs.clear();
   }
   static void Template(AREA& a, int index, int number, int level, const char* name) {
     a.objs[index].number_in_area = number;

@@ -1,7 +1,7 @@
 // Message templates, the broadcast family and the prompt.
 #include "foundation/world.h"
 #include "output/messages.h"
-#include "unit/server_fixture.h"
+#include "support/server_fixture.h"
 
 namespace {
 

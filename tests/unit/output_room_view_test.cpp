@@ -5,7 +5,8 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "output/room_view.h"
-#include "unit/output_capture.h"
+#include "support/fresh_test.h"
+#include "support/output_capture.h"
 
 using test_views::CapturedSlot;
 using test_views::Colored;
@@ -14,15 +15,9 @@ namespace {
 
 // Area 1, room 10 with doors and cross-area exits, two objects, a mob and
 // four other characters of whom three are shown.
-class RoomView : public ::testing::Test {
+class RoomView : public test_support::FreshTest {
  protected:
   void SetUp() override {
-    areas.clear();
-    objs.clear();
-    mobs.clear();
-    for (int k = 1; k < MAX_PLAYERS; ++k) players[k] = Player();
-    ::area = ::room = 0;
-
     ROOM& r = areas[1].rooms[10];
     r.number = 10;
     r.name = "Площадь";
@@ -80,12 +75,6 @@ class RoomView : public ::testing::Test {
     players[6].status = STATUS_CREATE;
     Place(7, "Тень");
     players[7].socket = 0;
-  }
-  void TearDown() override {
-    for (int k = 1; k < MAX_PLAYERS; ++k) players[k] = Player();
-    areas.clear();
-    objs.clear();
-    mobs.clear();
   }
   // A character in the game in the viewer's room; his socket is never used.
   void Place(int k, const char* name) {
@@ -262,7 +251,9 @@ TEST_F(RoomView, Descriptions) {
   EXPECT_EQ(mobs.size(), creatures);
 }
 
-TEST(MovementVerbs, PlayerByMode) {
+using MovementVerbs = test_support::FreshTest;
+
+TEST_F(MovementVerbs, PlayerByMode) {
   const struct {
     int go;
     const char* to;
@@ -280,11 +271,9 @@ TEST(MovementVerbs, PlayerByMode) {
     EXPECT_EQ(TextGoEffects(2, "out"), c.out);
     EXPECT_EQ(TextGoEffects(2, "up"), "ERROR_TEXT_GO_EFFECTS_FUNCTION");
   }
-  players[2] = Player();
 }
 
-TEST(MovementVerbs, MobWithDirection) {
-  mobs.clear();
+TEST_F(MovementVerbs, MobWithDirection) {
   mobs[3].go = 1;
   const char* const phrases[] = {" на север",  " на запад", " на юг",
                                  " на восток", " вверх",    " вниз"};
@@ -300,11 +289,11 @@ TEST(MovementVerbs, MobWithDirection) {
   // An unknown mob walks.
   EXPECT_EQ(TextGoEffectsMobs(50, "out", 2), "уходит на юг");
   EXPECT_EQ(mobs.size(), 1u);
-  mobs.clear();
 }
 
-TEST(ObjectNames, ByCaseWord) {
-  objs.clear();
+using ObjectNames = test_support::FreshTest;
+
+TEST_F(ObjectNames, ByCaseWord) {
   OBJ& o = objs[4];
   o.name_1 = "меч";
   o.name_2 = "меча";
@@ -323,7 +312,6 @@ TEST(ObjectNames, ByCaseWord) {
   for (const char* c : {"name_1", "name_2", "name_3", "name_4", "name_5", "name_6"})
     EXPECT_EQ(GetNameObjEffects(12, c), "");
   EXPECT_EQ(objs.size(), 1u);
-  objs.clear();
 }
 
 }  // namespace

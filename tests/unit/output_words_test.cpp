@@ -6,7 +6,8 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "output/words.h"
-#include "unit/output_capture.h"
+#include "support/fresh_test.h"
+#include "support/output_capture.h"
 
 using test_views::CapturedSlot;
 using test_views::Colored;
@@ -61,10 +62,8 @@ TEST(GetStringUdar, BandEdges) {
     EXPECT_EQ(GetStringUdar(c.damage, c.maximum), c.phrase) << c.damage << "/" << c.maximum;
 }
 
-class ConditionLine : public ::testing::Test {
+class ConditionLine : public test_support::FreshTest {
  protected:
-  void SetUp() override { mobs.clear(); }
-  void TearDown() override { mobs.clear(); }
   CapturedSlot viewer{0};
   CapturedSlot target{1};
 };
@@ -145,9 +144,8 @@ TEST_F(ConditionLine, TargetOutsideTheSlots) {
   EXPECT_EQ(viewer.Take(), "");
 }
 
-class StatusWords : public ::testing::Test {
+class StatusWords : public test_support::FreshTest {
  protected:
-  void TearDown() override { players[3] = Player(); }
   Player& p = players[3];
 };
 

@@ -6,7 +6,7 @@
 #include "foundation/log.h"
 #include "server/connection.h"
 #include "support/putty_hello.h"
-#include "unit/server_fixture.h"
+#include "support/server_fixture.h"
 
 namespace {
 
@@ -146,6 +146,29 @@ TEST_F(ConnectionTest, LongLineIsCutTo4KiB) {
   Connect(0);
   AppendInput(0, std::string(5000, 'a') + "\r\nb\r\n");
   EXPECT_EQ(players[0].input, std::string(kMaxLineLength, 'a') + "\r\nb\r\n");
+}
+
+TEST_F(ConnectionTest, ALineOfTheLimitStaysWholeAndOneByteMoreIsCut) {
+  // The line's bytes, then its CR LF: at once, in a read of its own, or
+  // split between the CR and the LF.
+  const struct {
+    const char* what;
+    std::string first, second;
+  } endings[] = {
+      {"at once", "\r\nb\r\n", ""},
+      {"in its own read", "", "\r\nb\r\n"},
+      {"split", "\r", "\nb\r\n"},
+  };
+  Connect(0);
+  for (std::size_t length : {kMaxLineLength - 1, kMaxLineLength, kMaxLineLength + 1}) {
+    for (const auto& ending : endings) {
+      ResetConnection(0);
+      AppendInput(0, std::string(length, 'a') + ending.first);
+      AppendInput(0, ending.second);
+      EXPECT_EQ(players[0].input, std::string(std::min(length, kMaxLineLength), 'a') + "\r\nb\r\n")
+          << length << " bytes, CR LF " << ending.what;
+    }
+  }
 }
 
 TEST_F(ConnectionTest, UnendedFloodKeeps4KiBAndDropsTheRestUpToItsLineEnd) {

@@ -9,7 +9,7 @@
 #include "server/login.h"
 #include "store/area_file.h"
 #include "store/tables.h"
-#include "unit/server_fixture.h"
+#include "support/server_fixture.h"
 
 namespace {
 
@@ -49,17 +49,7 @@ struct ErrorCase {
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
 
-class LoginErrors : public ServerFixture, public ::testing::WithParamInterface<ErrorCase> {
- protected:
-  void SetUp() override {
-    ServerFixture::SetUp();
-    ResetWorld();
-  }
-  void TearDown() override {
-    ServerFixture::TearDown();
-    ResetWorld();
-  }
-};
+class LoginErrors : public ServerFixture, public ::testing::WithParamInterface<ErrorCase> {};
 
 void Write(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

@@ -1,7 +1,4 @@
 // Single passes of the main loop, driven with a fake clock and fake readiness.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -13,22 +10,22 @@
 #include "foundation/world.h"
 #include "output/messages.h"
 #include "server/loop.h"
-#include "unit/server_fixture.h"
+#include "support/count.h"
+#include "support/loopback.h"
+#include "support/server_fixture.h"
 
 namespace {
+
+using test_support::CountOf;
 
 class LoopTest : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
     last_tick_second = 100;
-    server_failed = false;
-    server_socket = -1;
   }
   void TearDown() override {
     ClearFakeClock();
-    if (server_socket >= 0) close(server_socket);
-    server_socket = -1;
     ServerFixture::TearDown();
   }
 
@@ -47,9 +44,7 @@ class LoopTest : public ServerFixture {
 
   int Listen() {
     server_socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in a = test_support::LoopbackAddress(0);
     EXPECT_EQ(bind(server_socket, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     EXPECT_EQ(listen(server_socket, 60), 0);
     socklen_t len = sizeof a;
@@ -58,12 +53,8 @@ class LoopTest : public ServerFixture {
   }
 
   static int Dial(int port) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(port);
-    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    const int fd = test_support::DialLoopback(port);
+    EXPECT_GE(fd, 0);
     return fd;
   }
 
@@ -105,14 +96,6 @@ class LoopTest : public ServerFixture {
       SendString(slot, chunk, false);
       FlushOutput(slot);
     }
-  }
-
-  static int Count(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos;
-         at = text.find(needle, at + 1))
-      ++n;
-    return n;
   }
 };
 
@@ -180,7 +163,8 @@ TEST_F(LoopTest, SteadyTypingLeavesOneTickASecond) {
   EXPECT_GE(world.sec_count, seconds - 1);
   EXPECT_LE(world.sec_count, seconds + 1);
   // Every line was served, the last ones perhaps still waiting.
-  EXPECT_GE(Count(Log(), "; Command: "), typists[0].lines + typists[1].lines - 2);
+  EXPECT_GE(CountOf(Log(), "; Command: "),
+            static_cast<std::size_t>(typists[0].lines + typists[1].lines - 2));
 }
 
 TEST_F(LoopTest, NewSecondRunsATickAndLeavesReadySocketsForLater) {
@@ -225,7 +209,7 @@ TEST_F(LoopTest, OneWaitingLinePerSlotPerTick) {
   EXPECT_EQ(players[1].input, "");
   TimeoutPass(102);
   EXPECT_EQ(players[0].input, "");
-  EXPECT_EQ(Count(Log(), "; Command: "), 5);
+  EXPECT_EQ(CountOf(Log(), "; Command: "), 5u);
 }
 
 TEST_F(LoopTest, WaitingCodePageAnswerIsNotAlsoTakenAsAName) {
@@ -262,7 +246,7 @@ TEST_F(LoopTest, NoLineIsHandledAfterTheFinalSave) {
   TimeoutPass(101);
   EXPECT_EQ(world.reboot, 0);
   EXPECT_EQ(players[0].input, "смотреть\r\n");
-  EXPECT_EQ(Count(Log(), "; Command: "), 0);
+  EXPECT_EQ(CountOf(Log(), "; Command: "), 0u);
 }
 
 TEST_F(LoopTest, TickOfTheFinalSaveGivesNoLevelAfterIt) {
@@ -299,7 +283,7 @@ TEST_F(LoopTest, NoLaterSlotsLineIsHandledAfterRebootNow) {
   ClientSend(1, "кто\r\n");
   Pass({players[0].socket, players[1].socket}, 100);
   EXPECT_EQ(world.reboot, 0);
-  EXPECT_EQ(Count(Log(), "; Command: "), 1);
+  EXPECT_EQ(CountOf(Log(), "; Command: "), 1u);
   EXPECT_EQ(Received(1), "");
 }
 
@@ -336,7 +320,6 @@ TEST_F(LoopTest, TickCountsDownFightWaitOfRegisteredPlayers) {
 }
 
 TEST_F(LoopTest, AreaRepopulationCountdown) {
-  const int saved_ar = ar;
   ar = 1;
   number_areas[0] = 77;
   areas[77].number = 77;
@@ -346,9 +329,6 @@ TEST_F(LoopTest, AreaRepopulationCountdown) {
   EXPECT_EQ(areas[77].repop_timer, 1);
   TimeoutPass(102);
   EXPECT_EQ(areas[77].repop_timer, REPOP_HOURS);
-  ar = saved_ar;
-  areas.erase(77);
-  number_areas.erase(0);
 }
 
 TEST_F(LoopTest, AnswerLeavesOnlyAtTheEndOfTheStep) {
@@ -381,7 +361,7 @@ TEST_F(LoopTest, QuitLeavesAtOnceAndTheLoopClosesTheSocketAfterTheStep) {
   EXPECT_TRUE(SlotClosing(0));
   SendString(0, "поздно", true);
   handle_line(0);
-  EXPECT_EQ(Count(Log(), "; Command: "), 1);
+  EXPECT_EQ(CountOf(Log(), "; Command: "), 1u);
   FinishLoopStep();
   EXPECT_EQ(players[0].socket, 0);
   EXPECT_FALSE(SlotClosing(0));
@@ -401,7 +381,7 @@ TEST_F(LoopTest, QuitThatWaitedForATickFreesTheSlotBeforeTheNextSlotsLine) {
   EXPECT_EQ(players[0].socket, 0);
   EXPECT_TRUE(ClientSeesClose(0));
   EXPECT_EQ(players[1].input, "");
-  EXPECT_EQ(Count(Log(), "; Command: "), 2);
+  EXPECT_EQ(CountOf(Log(), "; Command: "), 2u);
 }
 
 // Past the queue's limit the client is given a minute on the loop's clock.
@@ -501,7 +481,7 @@ TEST_F(LoopTest, PassingAcceptFailureKeepsTheLoopGoing) {
   Pass({server_socket}, 100);  // ready, but nobody is waiting: EAGAIN
   Pass({server_socket}, 100);
   EXPECT_FALSE(server_failed);
-  EXPECT_EQ(Count(Log(), "accept"), 1);
+  EXPECT_EQ(CountOf(Log(), "accept"), 1u);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "foundation/clock.h"
 #include "foundation/text.h"
 #include "server/loop.h"
-#include "unit/server_fixture.h"
+#include "support/server_fixture.h"
 
 namespace {
 
@@ -80,8 +80,6 @@ class OutOfMemoryTest : public ServerFixture {
     std::filesystem::create_directories("database/objs");
     last_tick_second = 100;
     SetFakeClock(0, 100500);
-    server_failed = false;
-    server_socket = -1;
     Play(0, "Олег");
     players[0].reg = 1;
     ClientSend(0, "кто\r\n");

@@ -3,7 +3,7 @@
 #include "foundation/obj.h"
 #include "foundation/player.h"
 #include "foundation/world.h"
-#include "unit/store_area_support.h"
+#include "support/store_area_support.h"
 
 namespace {
 

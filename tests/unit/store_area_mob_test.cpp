@@ -1,6 +1,6 @@
 // The "#MOB" block: keys, the race and level lines in file order, sub-blocks.
 #include "foundation/world.h"
-#include "unit/store_area_support.h"
+#include "support/store_area_support.h"
 
 namespace {
 
@@ -17,13 +17,6 @@ class MobBlockTest : public AreaTest {
     races_mob[0] = orc;
     kol_races_mob = 1;
   }
-  // Each call reads a file of its own area (3, 4, ...).
-  const MOB& Mob(const std::string& lines) {
-    int n = next_area_++;
-    Load("#AREA " + std::to_string(n) + "\nbreak;\n#MOB 7\n" + lines + "break;\n");
-    return areas[n].mobs[0];
-  }
-  int next_area_ = 3;
 };
 
 TEST_F(MobBlockTest, HeaderGivesNumberAndIdentity) {

@@ -2,7 +2,7 @@
 // ReadObjBlocks (the player's object file).
 #include "foundation/obj.h"
 #include "foundation/world.h"
-#include "unit/store_area_support.h"
+#include "support/store_area_support.h"
 
 namespace {
 
@@ -20,13 +20,6 @@ class ObjBlockTest : public AreaTest {
     water.number = 2;
     naps[2] = water;
   }
-  // Each call reads a file of its own area (3, 4, ...).
-  const OBJ& Obj(const std::string& lines) {
-    int n = next_area_++;
-    Load("#AREA " + std::to_string(n) + "\nbreak;\n#OBJ 7\n" + lines + "break;\n");
-    return areas[n].objs[0];
-  }
-  int next_area_ = 3;
 };
 
 TEST_F(ObjBlockTest, IdentityFromHeaderAndKeys) {

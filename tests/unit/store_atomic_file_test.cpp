@@ -6,30 +6,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "store/atomic_file.h"
+#include "support/read_file.h"
+#include "support/work_dir.h"
 
 namespace {
 
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char tmpl[] = "/tmp/velmora_atomic_XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
-  std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::ReadFile;
+using test_support::ScratchDir;
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -43,43 +30,43 @@ void Put(const std::string& path, const std::string& data) {
 }  // namespace
 
 TEST(StoreAtomicFile, WritesWithTheCallersModeAndLeavesNoTemporary) {
-  TempDir dir;
+  ScratchDir dir("velmora_atomic");
   std::string file = dir / "ivan";
   mode_t old = umask(0);
   ASSERT_TRUE(WriteFileAtomic(file, "one\n", 0600));
   umask(old);
-  EXPECT_EQ(Slurp(file), "one\n");
+  EXPECT_EQ(ReadFile(file), "one\n");
   struct stat st;
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_FALSE(Exists(TempPathFor(file)));
 
   ASSERT_TRUE(WriteFileAtomic(file, "two\n", 0644));
-  EXPECT_EQ(Slurp(file), "two\n");
+  EXPECT_EQ(ReadFile(file), "two\n");
 }
 
 TEST(StoreAtomicFile, FailureKeepsTheOldFile) {
-  TempDir dir;
+  ScratchDir dir("velmora_atomic");
   std::string file = dir / "ivan";
   Put(file, "old\n");
   // Something that cannot be removed blocks the temporary.
   ASSERT_EQ(mkdir(TempPathFor(file).c_str(), 0700), 0);
   mkdir((TempPathFor(file) + "/x").c_str(), 0700);
   EXPECT_FALSE(WriteFileAtomic(file, "new\n", 0600));
-  EXPECT_EQ(Slurp(file), "old\n");
+  EXPECT_EQ(ReadFile(file), "old\n");
 
   EXPECT_FALSE(WriteFileAtomic(dir / "no_such_folder/ivan", "new\n", 0600));
 }
 
 TEST(StoreAtomicFile, PlantedLinkAtTheTemporaryIsNotFollowed) {
-  TempDir dir;
+  ScratchDir dir("velmora_atomic");
   std::string file = dir / "ivan";
   std::string victim = dir / "victim";
   Put(victim, "keep\n");
   ASSERT_EQ(symlink(victim.c_str(), TempPathFor(file).c_str()), 0);
   ASSERT_TRUE(WriteFileAtomic(file, "new\n", 0600));
-  EXPECT_EQ(Slurp(victim), "keep\n");
-  EXPECT_EQ(Slurp(file), "new\n");
+  EXPECT_EQ(ReadFile(victim), "keep\n");
+  EXPECT_EQ(ReadFile(file), "new\n");
 }
 
 namespace {
@@ -101,20 +88,20 @@ void WriteAndDieBeforeRename(const std::vector<FileContents>& files) {
 }  // namespace
 
 TEST(StoreAtomicFile, KillBetweenWriteAndRenameLeavesTheOldFile) {
-  TempDir dir;
+  ScratchDir dir("velmora_atomic");
   std::string file = dir / "ivan";
   Put(file, "old\n");
   WriteAndDieBeforeRename({{file, "new\n"}});
-  EXPECT_EQ(Slurp(file), "old\n");
+  EXPECT_EQ(ReadFile(file), "old\n");
   // The next save starts the temporary afresh.
   Put(TempPathFor(file), "half");
   ASSERT_TRUE(WriteFileAtomic(file, "newer\n", 0600));
-  EXPECT_EQ(Slurp(file), "newer\n");
+  EXPECT_EQ(ReadFile(file), "newer\n");
   EXPECT_FALSE(Exists(TempPathFor(file)));
 }
 
 TEST(StoreAtomicFile, PairIsRenamedInOrderOnlyWhenBothWereWritten) {
-  TempDir dir;
+  ScratchDir dir("velmora_atomic");
   std::string objs = dir / "objs_ivan", player = dir / "player_ivan";
   Put(objs, "old objs\n");
   Put(player, "old player\n");
@@ -123,15 +110,15 @@ TEST(StoreAtomicFile, PairIsRenamedInOrderOnlyWhenBothWereWritten) {
   ASSERT_EQ(mkdir(TempPathFor(player).c_str(), 0700), 0);
   mkdir((TempPathFor(player) + "/x").c_str(), 0700);
   EXPECT_FALSE(WriteFilesAtomic({{objs, "new objs\n"}, {player, "new player\n"}}, 0600));
-  EXPECT_EQ(Slurp(objs), "old objs\n");
-  EXPECT_EQ(Slurp(player), "old player\n");
+  EXPECT_EQ(ReadFile(objs), "old objs\n");
+  EXPECT_EQ(ReadFile(player), "old player\n");
   EXPECT_FALSE(Exists(TempPathFor(objs)));
   std::system(("rm -rf '" + TempPathFor(player) + "'").c_str());
 
   // A kill at the first rename leaves both old files.
   WriteAndDieBeforeRename({{objs, "new objs\n"}, {player, "new player\n"}});
-  EXPECT_EQ(Slurp(objs), "old objs\n");
-  EXPECT_EQ(Slurp(player), "old player\n");
+  EXPECT_EQ(ReadFile(objs), "old objs\n");
+  EXPECT_EQ(ReadFile(player), "old player\n");
 
   static std::vector<std::string> order;
   order.clear();
@@ -139,6 +126,6 @@ TEST(StoreAtomicFile, PairIsRenamedInOrderOnlyWhenBothWereWritten) {
   EXPECT_TRUE(WriteFilesAtomic({{objs, "new objs\n"}, {player, "new player\n"}}, 0600));
   atomic_file_before_rename = nullptr;
   EXPECT_EQ(order, (std::vector<std::string>{objs, player}));
-  EXPECT_EQ(Slurp(objs), "new objs\n");
-  EXPECT_EQ(Slurp(player), "new player\n");
+  EXPECT_EQ(ReadFile(objs), "new objs\n");
+  EXPECT_EQ(ReadFile(player), "new player\n");
 }

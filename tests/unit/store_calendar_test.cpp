@@ -1,7 +1,9 @@
 #include <sstream>
 
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "store/calendar_file.h"
-#include "tables_world_fixture.h"
+#include "support/tables_world_fixture.h"
 
 namespace {
 

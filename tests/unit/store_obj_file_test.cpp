@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,6 +13,9 @@
 #include "store/area_file.h"
 #include "store/obj_file.h"
 #include "store/player_file.h"
+#include "support/count.h"
+#include "support/fresh_test.h"
+#include "support/work_dir.h"
 
 namespace {
 
@@ -79,19 +79,11 @@ std::string WithoutUids(const std::string& text) {
   return out;
 }
 
-// The player file's inventory and worn uids, renumbered as above.
 void ExpectCount(const std::string& text, const std::string& what, int n) {
-  int found = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++found;
-  EXPECT_EQ(found, n) << what;
+  EXPECT_EQ(test_support::CountOf(text, what), static_cast<std::size_t>(n)) << what;
 }
 
-class StoreObjFile : public ::testing::Test {
- protected:
-  void SetUp() override { ResetWorld(); }
-  void TearDown() override { ResetWorld(); }
-};
+using StoreObjFile = test_support::FreshTest;
 
 }  // namespace
 
@@ -529,19 +521,14 @@ TEST_F(StoreObjFile, SecondLoginCarriesNothingOfTheFirst) {
 }
 
 TEST_F(StoreObjFile, MissingObjectFileRecreatesNothing) {
-  char tmpl[] = "/tmp/velmora_objs_XXXXXX";
-  std::string dir = mkdtemp(tmpl);
-  char buf[4096];
-  std::string old_cwd = getcwd(buf, sizeof buf);
-  ASSERT_EQ(chdir(dir.c_str()), 0);
+  test_support::WorkDir work;
+  ASSERT_TRUE(work.Enter("velmora_objs", {}));
   players[0].inventar.objs.Write(0) = 4;
   players[0].inventar.kol_objs = 1;
   players[0].snaryajenie.sheya = 6;
   LoadObjPlayer(0, "ivan");
   EXPECT_EQ(players[0].inventar.kol_objs, 0);
   EXPECT_EQ(players[0].snaryajenie.sheya, 0);
-  ASSERT_EQ(chdir(old_cwd.c_str()), 0);
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST_F(StoreObjFile, ACarriedCorpseLoadsBackAsSaved) {

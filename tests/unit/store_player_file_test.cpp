@@ -15,8 +15,13 @@
 #include "store/atomic_file.h"
 #include "store/password.h"
 #include "store/player_file.h"
+#include "support/fresh_test.h"
+#include "support/read_file.h"
+#include "support/work_dir.h"
 
 namespace {
+
+using test_support::ReadFile;
 
 Player Read(const std::string& text) {
   Player p;
@@ -288,31 +293,13 @@ TEST(StorePlayerFile, BlocksEndAtTheEndOfTheFile) {
 }
 
 // Saving and loading through the real folders, in a scratch working directory.
-class StorePlayerFileDisk : public ::testing::Test {
+class StorePlayerFileDisk : public test_support::FreshTest {
  protected:
-  std::string dir, old_cwd;
   void SetUp() override {
-    char tmpl[] = "/tmp/velmora_players_XXXXXX";
-    dir = mkdtemp(tmpl);
-    char buf[4096];
-    old_cwd = getcwd(buf, sizeof buf);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-    mkdir("database", 0700);
-    mkdir("database/players", 0700);
-    mkdir("database/objs", 0700);
-    for (Player& p : players) p = Player();
+    ASSERT_TRUE(work_.Enter("velmora_players", {"database/players", "database/objs"}));
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir(old_cwd.c_str()), 0);
-    std::system(("rm -rf '" + dir + "'").c_str());
-    for (Player& p : players) p = Player();
-  }
-  static std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void TearDown() override { work_.Leave(); }
+  test_support::WorkDir work_;
   static void InGame(int slot) {
     players[slot].socket = 5;
     players[slot].status = STATUS_PLAYING;
@@ -330,9 +317,9 @@ TEST_F(StorePlayerFileDisk, SavesOnlyARegisteredCharacterInTheGame) {
   EXPECT_FALSE(std::ifstream("database/players/ivan").good());
   players[0].reg = 1;
   SavePlayer(0);
-  std::string text = Slurp("database/players/ivan");
+  std::string text = ReadFile("database/players/ivan");
   ASSERT_FALSE(text.empty());
-  EXPECT_EQ(Slurp("database/objs/ivan"), "#AREA 0\nbreak;\n");
+  EXPECT_EQ(ReadFile("database/objs/ivan"), "#AREA 0\nbreak;\n");
   struct stat st;
   ASSERT_EQ(stat("database/players/ivan", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -343,7 +330,7 @@ TEST_F(StorePlayerFileDisk, SavesOnlyARegisteredCharacterInTheGame) {
   EXPECT_TRUE(IsPasswordHash(players[0].pass));
   EXPECT_NE(text.find("\npass " + players[0].pass + "\n"), std::string::npos);
   SavePlayer(0);
-  EXPECT_EQ(Slurp("database/players/ivan"), text);  // no new salt at each save
+  EXPECT_EQ(ReadFile("database/players/ivan"), text);  // no new salt at each save
 }
 
 TEST_F(StorePlayerFileDisk, LoadOfAMissingFileLeavesTheSlot) {
@@ -362,7 +349,7 @@ TEST_F(StorePlayerFileDisk, OlderClearPasswordLogsInOnceAndIsRehashed) {
   LoadPlayerObjs(2, HashNamePlayer("Иван"));
   InGame(2);
   SavePlayer(2);
-  std::string text = Slurp("database/players/ivan");
+  std::string text = ReadFile("database/players/ivan");
   EXPECT_EQ(text.find("старый"), std::string::npos);
   Player again;
   players[3] = again;
@@ -380,8 +367,8 @@ TEST_F(StorePlayerFileDisk, KillBeforeTheRenamesKeepsTheOldPair) {
   players[0].hp = 10;
   InGame(0);
   SavePlayer(0);
-  std::string old_player = Slurp("database/players/ivan");
-  std::string old_objs = Slurp("database/objs/ivan");
+  std::string old_player = ReadFile("database/players/ivan");
+  std::string old_objs = ReadFile("database/objs/ivan");
 
   players[0].hp = 20;
   pid_t pid = fork();
@@ -394,8 +381,8 @@ TEST_F(StorePlayerFileDisk, KillBeforeTheRenamesKeepsTheOldPair) {
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(Slurp("database/players/ivan"), old_player);
-  EXPECT_EQ(Slurp("database/objs/ivan"), old_objs);
+  EXPECT_EQ(ReadFile("database/players/ivan"), old_player);
+  EXPECT_EQ(ReadFile("database/objs/ivan"), old_objs);
   // The reader takes the old file and never looks at the temporary.
   EXPECT_TRUE(std::ifstream(TempPathFor("database/players/ivan")).good());
   players[1] = Player();

@@ -3,7 +3,7 @@
 #include "foundation/player.h"
 #include "foundation/world.h"
 #include "store/tables.h"
-#include "tables_world_fixture.h"
+#include "support/tables_world_fixture.h"
 
 namespace {
 

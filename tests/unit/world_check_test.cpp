@@ -13,8 +13,8 @@
 #include "foundation/uid_lists.h"
 #include "foundation/world.h"
 #include "mechanics/combat.h"
+#include "support/hand_world.h"
 #include "support/world_builder.h"
-#include "unit/hand_world.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "e2e/support/client.h"
+#include "support/client.h"
+#include "support/count.h"
 
 namespace e2e {
 
@@ -44,10 +45,7 @@ std::string Login(Client& c, const std::string& name, const std::string& passwor
 // The first race of the fixture world, as the creation dialogue accepts it.
 std::string FirstFixtureRace();
 
-// True when `part` stands somewhere in `text`.
-inline bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using test_support::Has;
 
 // Sends a line and returns the answer up to and including `until`.
 inline std::string Do(Client& c, const std::string& line, const std::string& until = kPromptEnd) {

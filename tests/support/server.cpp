@@ -1,11 +1,8 @@
-#include "e2e/support/server.h"
+#include "support/server.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -17,7 +14,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "e2e/support/clock_ms.h"
+#include "support/clock_ms.h"
+#include "support/loopback.h"
+#include "support/read_file.h"
+#include "support/work_dir.h"
 
 namespace e2e {
 
@@ -40,42 +40,21 @@ std::string SetIniKey(const std::string& ini, const std::string& key, const std:
   return out;
 }
 
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
-}
-
 static bool CanConnect(int port) {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = htons(port);
-  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-  close(fd);
-  return ok;
+  const int fd = test_support::DialLoopback(port);
+  if (fd >= 0) close(fd);
+  return fd >= 0;
 }
 
 Server::Server(const Files& files, bool start) {
-  std::string tmpl = (fs::temp_directory_path() / "velmora-e2e-XXXXXX").string();
-  char* made = mkdtemp(tmpl.data());
-  if (!made) {
-    ADD_FAILURE() << "mkdtemp failed";
+  dir = test_support::MakeTempDir(
+      "velmora-e2e", {"data/logs", "database/players", "database/objs", "database/areas"});
+  if (dir.empty()) {
+    ADD_FAILURE() << "no scratch folder";
     return;
   }
-  dir = made;
-  for (const char* sub : {"data/logs", "database/players", "database/objs", "database/areas"})
-    fs::create_directories(fs::path(dir) / sub);
   for (const auto& [rel, contents] : files) WriteFile(rel, contents);
-  port = FreePort();
+  port = test_support::FreePort();
   auto it = files.find("server.ini");
   if (it != files.end())
     WriteFile("server.ini", SetIniKey(it->second, "port", std::to_string(port)));
@@ -98,7 +77,7 @@ bool Server::Start() {
     if (Launch()) return true;
     const bool port_taken = pid <= 0 && Log().find("Open port\nbind") != std::string::npos;
     if (!port_taken || attempt == 4) break;
-    port = FreePort();
+    port = test_support::FreePort();
     WriteFile("server.ini", SetIniKey(ReadFile("server.ini"), "port", std::to_string(port)));
     std::error_code ec;
     fs::remove(Path("data/logs/game.log"), ec);
@@ -158,11 +137,7 @@ int Server::Stop(int sig, int timeout_ms) {
 bool Server::Exists(const std::string& rel) const { return fs::exists(Path(rel)); }
 
 std::string Server::ReadFile(const std::string& rel) const {
-  std::ifstream in(Path(rel), std::ios::binary);
-  if (!in) return "";
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return test_support::ReadFile(Path(rel));
 }
 
 void Server::WriteFile(const std::string& rel, const std::string& contents) const {

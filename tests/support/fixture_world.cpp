@@ -1,4 +1,4 @@
-#include "e2e/support/fixture_world.h"
+#include "support/fixture_world.h"
 
 namespace e2e {
 

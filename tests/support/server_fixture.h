@@ -1,6 +1,6 @@
-// Shared set-up of the server-core unit tests: a temporary working directory
-// (so the log can be read), fresh slots, and socket pairs standing in for
-// client connections.
+// Shared set-up of the server-core unit tests: the one reset, a temporary
+// working directory (so the log can be read), and socket pairs standing in
+// for client connections.
 #pragma once
 
 #include <fcntl.h>
@@ -8,41 +8,29 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "foundation/player.h"
 #include "foundation/send.h"
 #include "server/connection.h"
+#include "support/fresh_test.h"
+#include "support/read_file.h"
+#include "support/work_dir.h"
 
-class ServerFixture : public ::testing::Test {
+class ServerFixture : public test_support::FreshTest {
  protected:
   void SetUp() override {
-    old_dir_ = std::filesystem::current_path();
-    char tmpl[] = "/tmp/velmora-unit-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    std::filesystem::create_directories(dir_ + "/data/logs");
-    std::filesystem::current_path(dir_);
-    for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-      players[slot] = Player();
-      ResetConnection(slot);
-      client_[slot] = -1;
-    }
-    world = World();
+    ASSERT_TRUE(work_.Enter("velmora-unit", {"data/logs"}));
+    for (int slot = 0; slot < MAX_PLAYERS; ++slot) client_[slot] = -1;
   }
 
+  // The sockets are the test's: the reset after it only forgets them.
   void TearDown() override {
     for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
       if (players[slot].socket != 0) close(players[slot].socket);
-      players[slot] = Player();
-      ResetConnection(slot);
       if (client_[slot] >= 0) close(client_[slot]);
     }
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
+    work_.Leave();
   }
 
   // Puts a connection into `slot`: the server end becomes the slot's socket,
@@ -90,14 +78,8 @@ class ServerFixture : public ::testing::Test {
     return n == 0;
   }
 
-  std::string Log() {
-    std::ifstream in("data/logs/game.log", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Log() { return test_support::ReadFile("data/logs/game.log"); }
 
   int client_[MAX_PLAYERS];
-  std::string dir_;
-  std::filesystem::path old_dir_;
+  test_support::WorkDir work_;
 };

@@ -1,8 +1,8 @@
-#include "e2e/support/login_steps.h"
+#include "support/login_steps.h"
 
-#include "e2e/support/fixture_world.h"
 #include "foundation/codepage.h"
 #include "foundation/text.h"
+#include "support/fixture_world.h"
 
 namespace e2e {
 

@@ -16,9 +16,6 @@ using Files = std::map<std::string, std::string>;
 // `value`: an existing line for the key is replaced, otherwise one is added.
 std::string SetIniKey(const std::string& ini, const std::string& key, const std::string& value);
 
-// A free TCP port on 127.0.0.1 (bound and released at once).
-int FreePort();
-
 class Server {
  public:
   // Makes a temporary directory, writes `files` into it (with data/logs/,

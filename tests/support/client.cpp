@@ -1,8 +1,6 @@
-#include "e2e/support/client.h"
+#include "support/client.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -10,21 +8,14 @@
 
 #include <cerrno>
 
-#include "e2e/support/clock_ms.h"
+#include "support/clock_ms.h"
+#include "support/loopback.h"
 
 namespace e2e {
 
 Client::Client(int port, int timeout) : timeout_ms(timeout) {
-  fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = htons(port);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    ADD_FAILURE() << "connect to port " << port << " failed: " << errno;
-    close(fd);
-    fd = -1;
-  }
+  fd = test_support::DialLoopback(port);
+  if (fd < 0) ADD_FAILURE() << "connect to port " << port << " failed: " << errno;
 }
 
 Client::~Client() { Close(); }

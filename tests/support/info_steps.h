@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "e2e/support/client.h"
-#include "e2e/support/fixture_world.h"
-#include "e2e/support/login_steps.h"
-#include "e2e/support/server.h"
 #include "foundation/text.h"
+#include "support/client.h"
+#include "support/fixture_world.h"
+#include "support/login_steps.h"
+#include "support/server.h"
 
 namespace info_e2e {
 

@@ -1,11 +1,11 @@
-#include "e2e/support/sample_world.h"
+#include "support/sample_world.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "support/read_file.h"
 
 namespace e2e {
 
@@ -34,10 +34,8 @@ std::map<std::string, std::string> SampleWorld() {
   fs::path root = fs::path(VELMORA_SOURCE_DIR) / "world";
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    files[fs::relative(entry.path(), root).string()] = Utf8ToKoi8(s.str());
+    files[fs::relative(entry.path(), root).string()] =
+        Utf8ToKoi8(test_support::ReadFile(entry.path()));
   }
   return files;
 }
