@@ -9,7 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "store/area_file.h"
 #include "support/work_dir.h"
 

@@ -19,7 +19,10 @@
 
 #include "bench_figures.h"
 #include "bench_world.h"
-#include "foundation/foundation.h"
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/text.h"
 #include "store/area_file.h"
 #include "store/game_save.h"
 #include "store/player_file.h"

@@ -15,7 +15,7 @@
 
 #include "bench_figures.h"
 #include "bench_world.h"
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "store/area_file.h"
 
 namespace {

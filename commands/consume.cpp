@@ -1,9 +1,12 @@
 #include "commands/consume.h"
 
 #include "commands/arguments.h"
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "mechanics/liquids.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
@@ -35,7 +38,7 @@ void CommandEat(COMMAND_LINE& cmd) {
   const int slot = cmd.slot;
   TARGET target = FindThing(slot, CommandArgument(cmd.line), {SOURCE_INVENTORY});
   if (target.kind == TARGET_NONE) return;
-  OBJ& food = objs[target.id];
+  const OBJ& food = ObjOrEmpty(target.id);
   Player& p = players[slot];
   if (food.type != "eat") {
     SendString(slot, "Это не съедобно.", true);
@@ -59,7 +62,7 @@ void CommandEat(COMMAND_LINE& cmd) {
   }
   // The eaten object stays in the table, in no list.
   DeleteObjFromInvPlayer(slot, target.index);
-  food.exists = false;
+  if (OBJ* eaten = FindObj(target.id)) eaten->exists = false;
 }
 
 void CommandDrink(COMMAND_LINE& cmd) {

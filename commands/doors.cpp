@@ -1,7 +1,8 @@
 #include "commands/doors.h"
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/doors.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "commands/gate.h"
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "mechanics/mob_life.h"
 #include "mechanics/positions.h"

@@ -1,6 +1,6 @@
 #include "commands/gate.h"
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "foundation/send.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "commands/immortal.h"
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "mechanics/targets.h"
 #include "store/game_save.h"
 

@@ -2,8 +2,11 @@
 #include <string>
 
 #include "commands/immortal.h"
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "mechanics/combat.h"
 #include "mechanics/levels.h"

@@ -1,8 +1,14 @@
 #include <string>
 
 #include "commands/immortal.h"
-#include "foundation/foundation.h"
+#include "foundation/codepage.h"
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/carry.h"
 #include "mechanics/mobs.h"
 #include "mechanics/targets.h"

@@ -16,8 +16,10 @@
 #include "commands/position.h"
 #include "commands/shop.h"
 #include "commands/wear.h"
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "foundation/send.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/leave.h"
 #include "output/messages.h"
 
@@ -28,8 +30,7 @@ void CommandQuit(COMMAND_LINE& cmd);
 
 }  // namespace
 
-// The order of the rows is the order of the tests. Rows without a handler
-// belong to commands not built yet.
+// The order of the rows is the order of the tests.
 const COMMAND commands_table[] = {
     {{"сказ ", "сказать "}, FORM_PREFIX, GATE_NONE, false, CommandSay},
     {{"крич ", "кричать "}, FORM_PREFIX, GATE_NONE, false, CommandShout},
@@ -97,7 +98,7 @@ namespace {
 bool EndsWithBlank(std::string_view word) { return !word.empty() && word.back() == ' '; }
 
 // Walks the table on one line: the marker row lower-cases the whole line, every
-// built row whose words match (and whose immortal gate admits the actor) is
+// row whose words match (and whose immortal gate admits the actor) is
 // given to on_match. No row stops the walk except when on_match says so.
 template <class OnMatch>
 void WalkCommands(std::string line, bool (*immortal)(int), int slot, OnMatch on_match) {
@@ -107,7 +108,6 @@ void WalkCommands(std::string line, bool (*immortal)(int), int slot, OnMatch on_
       line = LittleLetter(line);
       continue;
     }
-    if (command.handler == nullptr) continue;
     if (command.immortal && !immortal(slot)) continue;
     if (!TestCommandWords(command, line)) continue;
     if (!on_match(i, line)) return;

@@ -20,8 +20,7 @@ constexpr int MAX_COMMAND_WORDS = 4;
 
 // One row: its words (a word ending with a blank matches as a prefix, any
 // other word as the whole line), the form, the key of TestStartCommand (GATE_NONE
-// for no gate), immortals only, and the handler (nullptr while the command is not
-// built: its lines are answered as unmatched).
+// for no gate), immortals only, and the handler (nullptr in the marker row only).
 struct COMMAND {
   const char* words[MAX_COMMAND_WORDS];
   COMMAND_FORM form;

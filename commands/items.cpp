@@ -3,8 +3,11 @@
 #include <string>
 
 #include "commands/arguments.h"
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/carry.h"
 #include "mechanics/targets.h"
 

@@ -1,7 +1,11 @@
 #include "commands/look.h"
 
-#include "foundation/foundation.h"
+#include "foundation/access.h"
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/targets.h"
 #include "output/equipment_view.h"
 #include "output/messages.h"

@@ -1,7 +1,9 @@
 #include "commands/move.h"
 
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "output/messages.h"
 #include "output/room_view.h"
 

@@ -1,7 +1,12 @@
 #include "commands/portal.h"
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
 #include "foundation/send.h"
+#include "foundation/shared_text.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 #include "output/room_view.h"
@@ -42,7 +47,7 @@ void EnterPortal(int slot, int obj) {
     SendString(slot, o->name_1 + " не портал.", true);
     return;
   }
-  PORTAL& portal = o->portal;
+  PORTAL& portal = o->portal.Write();
   if (!DoorPasses(portal.door)) {
     SendString(slot, "Здесь закрыто.", true);
     return;

@@ -1,7 +1,8 @@
 #include "commands/position.h"
 
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/positions.h"
 #include "mechanics/targets.h"
 

@@ -1,8 +1,8 @@
 #include "commands/shop.h"
 
 #include "commands/arguments.h"
-#include "foundation/foundation.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/shop.h"
 #include "mechanics/targets.h"
 #include "output/goods_view.h"

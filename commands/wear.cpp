@@ -1,6 +1,7 @@
 #include "commands/wear.h"
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
 #include "mechanics/carry.h"
 #include "mechanics/targets.h"

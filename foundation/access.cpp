@@ -1,5 +1,9 @@
 // Perception and permission tests.
-#include "foundation/instances.h"
+#include "foundation/access.h"
+
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 
 bool TestDostupObj(int, int) { return true; }
 bool TestDostupMob(int, int) { return true; }

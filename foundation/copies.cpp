@@ -1,5 +1,10 @@
 // The copies that turn prototypes into instances.
-#include "foundation/instances.h"
+#include "foundation/copies.h"
+
+#include "foundation/obj.h"
+#include "foundation/optional_part.h"
+#include "foundation/records.h"
+#include "foundation/world.h"
 
 void CopyPluses(PLUSES& dest, const PLUSES& source) { dest = source; }
 
@@ -30,12 +35,13 @@ void CopyContainer(CONTAINER& dest, const CONTAINER& source) { dest = source; }
 void CopyObj(OBJ& dest, const OBJ& source) {
   const int uid = dest.uid;
   // A vessel copy leaves 21 of the destination's bonuses as they are.
-  const Part<SOSUD> sosud = dest.sosud;
+  const OptionalPart<SOSUD> sosud = dest.sosud;
   dest = source;
   dest.uid = uid;
   dest.sosud = sosud;
   // Two default parts copy into a default one: nothing to store.
-  if (dest.sosud.stored() || source.sosud.stored()) CopySosud(dest.sosud, source.sosud, true);
+  if (dest.sosud.stored() || source.sosud.stored())
+    CopySosud(dest.sosud.Write(), source.sosud, true);
 }
 
 void CopyMob(MOB& dest, const MOB& source) {

@@ -1,9 +1,16 @@
 // Corpses of dead characters and mobs.
+#include "foundation/corpses.h"
+
 #include <string>
 
-#include "foundation/instances.h"
+#include "foundation/create.h"
 #include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 
 namespace {
 // The corpse's names and texts; colour is "W" for a character, "Y" for a mob.
@@ -25,7 +32,7 @@ int NewCorpse(const std::string& genitive, const char* colour, int at_area, int 
   corpse.sost = 100;
   corpse.level = 0;
   corpse.type = "container";
-  corpse.container->vmest = 1000;
+  corpse.container.Write().vmest = 1000;
   // Its free places as the readers give every object: a carried corpse then
   // loads back as it was saved.
   corpse.kol_mest_n = corpse.kol_mest;
@@ -57,7 +64,7 @@ int CreateTrupMob(int mob_uid) {
   for (int slot = 0; slot < NUM_WEAR_SLOTS; ++slot) {
     const int worn = SnarSlotValue(m->snaryajenie, slot);
     if (worn == 0) continue;
-    AddSaturated(corpse.container->vmest, ObjOrEmpty(worn).size);
+    AddSaturated(corpse.container.Write().vmest, ObjOrEmpty(worn).size);
     ObjToContainer(u, worn);
   }
   return u;

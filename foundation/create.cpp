@@ -1,10 +1,15 @@
 // Object instances made from prototypes, containers with their contents.
+#include "foundation/create.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "foundation/instances.h"
 #include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
+#include "foundation/world.h"
 
 namespace {
 // Header numbers of the containers whose contents are being made, outermost
@@ -36,7 +41,7 @@ int CreateObj(int area_number, int number) {
   sip.mana = proto->sosud->plus.mana;
   sip.mv = proto->sosud->plus.mv;
   // No vessel part in the prototype: the default bonuses stand already.
-  if (inst.sosud.stored()) inst.sosud->plus = sip;
+  if (inst.sosud.stored()) inst.sosud.Write().plus = sip;
   inst.uid = u;
   inst.exists = true;
   if (inst.type == "container") CreateContainer(u, area_number);
@@ -53,10 +58,11 @@ void CreateContainer(int uid, int area_number) {
     const bool loops = std::find(containers_in_making.begin(), containers_in_making.end(), n) !=
                        containers_in_making.end();
     const int made = (too_deep || loops) ? 0 : CreateObj(area_number, n);
-    box->container->objs[i] = made;
+    CONTAINER& contents = box->container.Write();
+    contents.objs.Write(i) = made;
     if (made != 0 && box->rescore == "yes") {
       const OBJ& content = ObjOrEmpty(made);
-      AddSaturated(box->container->vmest_n, content.size);
+      AddSaturated(contents.vmest_n, content.size);
       AddSaturated(box->ves, content.ves);
     }
   }

@@ -18,7 +18,6 @@ int kol_races = 0;
 int kol_races_mob = 0;
 int kol_naps = 0;
 
-std::string sends;
 World world;
 Player players[MAX_PLAYERS];
 std::map<int, MOB> mobs;
@@ -40,7 +39,6 @@ void ResetWorld() {
   max_uid_mobs = 1;
   max_uid_objs = 1;
   kol_races = kol_races_mob = kol_naps = 0;
-  sends.clear();
   world = World();
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
     players[slot] = Player();

@@ -12,7 +12,8 @@
 // A list is its entries from index 0, kept side by side, with a separate
 // count beside it in the record. Entries at or past the count are stale (a
 // removal leaves the old last entry behind) and must stay invisible: walk
-// i < count, never over the stored entries themselves.
+// i < count, never over the stored entries themselves. Reads are const and
+// never grow the list; only Write grows it.
 template <class T>
 class List {
  public:
@@ -40,22 +41,22 @@ class List {
   }
   ~List() { Free(); }
 
-  // The entry at index, growing the list with default entries up to it as a
-  // write needs. A negative index names no entry: its writes are dropped.
-  T& operator[](int index) {
+  // The entry at index, or a default one where none was ever written. Never grows.
+  const T& operator[](int index) const {
+    static const T none{};
+    if (index < 0 || static_cast<std::size_t>(index) >= size()) return none;
+    return Entries()[index];
+  }
+
+  // The entry at index to be written, the list grown with default entries up
+  // to it. A negative index names no entry: its writes are dropped.
+  T& Write(int index) {
     if (index < 0) {
       static T nowhere;
       nowhere = T();
       return nowhere;
     }
     if (static_cast<std::size_t>(index) >= size()) Grow(static_cast<std::size_t>(index) + 1);
-    return Entries()[index];
-  }
-
-  // The entry at index, or a default one where none was ever written. Never grows.
-  const T& operator[](int index) const {
-    static const T none{};
-    if (index < 0 || static_cast<std::size_t>(index) >= size()) return none;
     return Entries()[index];
   }
 
@@ -117,7 +118,7 @@ class List {
 template <class T>
 void ListAppend(List<T>& list, int& count, std::type_identity_t<T> value) {
   if (count < 0) count = 0;
-  list[count] = std::move(value);
+  list.Write(count) = std::move(value);
   ++count;
 }
 
@@ -127,7 +128,7 @@ void ListAppend(List<T>& list, int& count, std::type_identity_t<T> value) {
 template <class T>
 bool ListRemove(List<T>& list, int& count, int index) {
   if (index < 0 || index >= count) return false;
-  for (int j = index; j < count - 1; ++j) list[j] = list[j + 1];
+  for (int j = index; j < count - 1; ++j) list.Write(j) = list[j + 1];
   --count;
   return true;
 }
@@ -153,5 +154,5 @@ int ListIndexOf(const List<T>& list, int count, const T& value) {
 // converts (a record's shared texts into a character's own strings).
 template <class T, class S>
 void ListCopy(List<T>& dest, const List<S>& source, int count) {
-  for (int i = 0; i < count; ++i) dest[i] = source[i];
+  for (int i = 0; i < count; ++i) dest.Write(i) = source[i];
 }

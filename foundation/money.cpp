@@ -1,7 +1,9 @@
 // Paying from a character's purse.
+#include "foundation/money.h"
+
 #include <climits>
 
-#include "foundation/instances.h"
+#include "foundation/player.h"
 
 long long MoneyInSilver(long long gold, long long serebro) {
   __int128 sum = static_cast<__int128>(gold) * 100 + serebro;

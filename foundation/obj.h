@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/lists.h"
-#include "foundation/part.h"
+#include "foundation/optional_part.h"
 #include "foundation/records.h"
 
 // State of a door, lid or portal door; only NONE and OPEN let anything through.
@@ -93,9 +93,9 @@ struct OBJ : NAMES {
   SharedText material;
   PLUSES plus;
   // Stored only in the objects that have them (read as default parts otherwise).
-  Part<PORTAL> portal;
-  Part<CONTAINER> container;
-  Part<SOSUD> sosud;
+  OptionalPart<PORTAL> portal;
+  OptionalPart<CONTAINER> container;
+  OptionalPart<SOSUD> sosud;
   SharedText what_to_snar;
   SharedText rescore = "yes";
 };

@@ -11,33 +11,14 @@ bool TestInGame(int slot) {
   return p && p->socket != 0 && p->status == STATUS_PLAYING;
 }
 
-void ClearCharacter(int slot) {
-  if (!ValidSlot(slot)) return;
-  Player& p = players[slot];
-  Player fresh;
-  fresh.codepage = p.codepage;
-  fresh.socket = p.socket;
-  fresh.status = p.status;
-  fresh.step = p.step;
-  fresh.input = std::move(p.input);
-  p = std::move(fresh);
-}
-
 void Player::ResetPlayer() {
-  reg = 0;
-  kol_desk = 0;
-  area = 0;
-  room = 0;
-  admin = 0;
-  sost = "normal";
-  go = 0;
-  last_command = "";
-  where_sit = 0;
-  fight_done = false;
-  fight_count = 0;
-  fight_wait = 0;
-  inventar.Reset();
-  snaryajenie.Reset();
+  Player fresh;
+  fresh.codepage = codepage;
+  fresh.socket = socket;
+  fresh.status = status;
+  fresh.step = step;
+  fresh.input = std::move(input);
+  *this = std::move(fresh);
 }
 
 void Player::ResetStats(bool full) {

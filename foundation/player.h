@@ -99,7 +99,9 @@ struct Player : STATS, NAMES {
   std::string neuyazvimosti;
   std::string last_command;
 
-  // Clears the character state kept between characters of one connection.
+  // Clears the slot's character: every field but the connection fields
+  // (codepage, socket, status, step, input) returns to its start value, so
+  // nothing of an earlier occupant or an earlier loaded character is left.
   void ResetPlayer();
   // Current values from the base ones; with full also empties the
   // inventory and the wear slots.
@@ -121,7 +123,6 @@ struct World {
 
 // Globals, in the order they are built (the world tables of foundation/world.h
 // stand between players and time_area_null).
-extern std::string sends;  // scratch text of a message being built
 extern World world;
 extern Player players[MAX_PLAYERS];
 extern TIME_AREA time_area_null;  // the world calendar
@@ -147,11 +148,6 @@ bool TestImmortal(const Player& p);
 
 // The slot, or nullptr outside 0..59.
 Player* FindPlayer(int slot);
-
-// Clears the slot's character: every field but the connection fields
-// (codepage, socket, status, step, input) returns to its start value, so
-// nothing of an earlier occupant or an earlier loaded character is left.
-void ClearCharacter(int slot);
 
 // A slot in the game: socket set and status playing (registered or not;
 // TestDostupPlayer also asks for reg 1).

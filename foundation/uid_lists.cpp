@@ -1,15 +1,21 @@
 // Edits of the uid lists: container contents, inventories, room lists.
-#include "foundation/instances.h"
+#include "foundation/uid_lists.h"
+
 #include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
+#include "foundation/world.h"
 
 void ObjToContainer(int container_uid, int obj_uid) {
   if (container_uid == 0 || obj_uid == 0) return;
   OBJ* box = FindObj(container_uid);
   const OBJ* thing = FindObj(obj_uid);
   if (!box || !thing) return;
-  AddSaturated(box->container->vmest_n, thing->size);
-  ListAppend(box->container->objs, box->container->size_inv, obj_uid);
+  CONTAINER& contents = box->container.Write();
+  AddSaturated(contents.vmest_n, thing->size);
+  ListAppend(contents.objs, contents.size_inv, obj_uid);
   AddSaturated(box->ves, thing->ves);
 }
 
@@ -17,11 +23,12 @@ void DeleteObjFromContainer(int index, int container_uid, int /*obj_uid*/) {
   OBJ* box = FindObj(container_uid);
   if (!box) return;
   // The weights taken off are those of the uid that really stands there.
-  const int there = ListGet(box->container->objs, box->container->size_inv, index);
-  if (!ListRemove(box->container->objs, box->container->size_inv, index)) return;
+  CONTAINER& contents = box->container.Write();
+  const int there = ListGet(contents.objs, contents.size_inv, index);
+  if (!ListRemove(contents.objs, contents.size_inv, index)) return;
   const OBJ& thing = ObjOrEmpty(there);
   AddSaturated(box->ves, -static_cast<long long>(thing.ves));
-  AddSaturated(box->container->vmest_n, -static_cast<long long>(thing.size));
+  AddSaturated(contents.vmest_n, -static_cast<long long>(thing.size));
 }
 
 void DeleteObjFromInvPlayer(int slot, int index) {

@@ -14,17 +14,16 @@ int Opposite(int direction) {
 
 const std::string& ExitTexts::operator[](int direction) const {
   static const std::string none;
-  // Through the const part: a read never stores the six texts.
   return ValidDirection(direction) ? (*texts_)[direction].str() : none;
 }
 
-SharedText& ExitTexts::operator[](int direction) {
+SharedText& ExitTexts::Write(int direction) {
   if (!ValidDirection(direction)) {
     static SharedText nowhere;
     nowhere.clear();
     return nowhere;
   }
-  return (*texts_)[direction];
+  return texts_.Write()[direction];
 }
 
 bool ExitLeads(const EXITS& exits, int direction) {
@@ -177,5 +176,4 @@ const ROOM& RoomOrEmpty(int area_number, int room_number) {
 const MOB& MobOrEmpty(int uid) { return OrEmpty(FindMob(uid)); }
 const OBJ& ObjOrEmpty(int uid) { return OrEmpty(FindObj(uid)); }
 const RACE& RaceOrEmpty(int index) { return OrEmpty(FindRace(index)); }
-const RACE& RaceMobOrEmpty(int index) { return OrEmpty(FindRaceMob(index)); }
 const NAP& NapOrEmpty(int number) { return OrEmpty(FindNap(number)); }

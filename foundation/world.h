@@ -8,7 +8,7 @@
 
 #include "foundation/number_table.h"
 #include "foundation/obj.h"
-#include "foundation/part.h"
+#include "foundation/optional_part.h"
 #include "foundation/records.h"
 
 // Directions of EXITS, in the order of the arrays.
@@ -39,13 +39,15 @@ constexpr int REPOP_HOURS = 15;
 // have no door, and most doors carry only a name or two.
 class ExitTexts {
  public:
-  // The text of a direction; "" when none was set or outside 0..5.
+  // The text of a direction; "" when none was set or outside 0..5. Never
+  // stores the six texts.
   const std::string& operator[](int direction) const;
-  // The text of a direction to be written (outside 0..5 the write is dropped).
-  SharedText& operator[](int direction);
+  // The text of a direction to be written, the six stored from now on
+  // (outside 0..5 the write is dropped).
+  SharedText& Write(int direction);
 
  private:
-  Part<std::array<SharedText, NUM_DIRECTIONS>> texts_;
+  OptionalPart<std::array<SharedText, NUM_DIRECTIONS>> texts_;
 };
 
 // The six exits of a room, as parallel arrays indexed by DIRECTION.
@@ -135,7 +137,7 @@ struct MOB : STATS, NAMES {
   SharedText uyazvimosti;
   SharedText type;
   SharedText sex;
-  Part<TORG_LIST> torg_list;  // a shopkeeper's only
+  OptionalPart<TORG_LIST> torg_list;  // a shopkeeper's only
   int number = 0;
   int opit = 0;
   int moved = 0;
@@ -293,5 +295,4 @@ const ROOM& RoomOrEmpty(int area_number, int room_number);
 const MOB& MobOrEmpty(int uid);
 const OBJ& ObjOrEmpty(int uid);
 const RACE& RaceOrEmpty(int index);
-const RACE& RaceMobOrEmpty(int index);
 const NAP& NapOrEmpty(int number);

@@ -1,11 +1,15 @@
 #include "mechanics/carry.h"
 
-#include "foundation/instances.h"
+#include "foundation/access.h"
+#include "foundation/lists.h"
 #include "foundation/log.h"
+#include "foundation/obj.h"
 #include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
+#include "foundation/uid_lists.h"
 #include "foundation/world.h"
 #include "output/messages.h"
 

@@ -3,9 +3,16 @@
 #include <climits>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/corpses.h"
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
+#include "foundation/text.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "mechanics/carry.h"
 #include "mechanics/levels.h"
 #include "mechanics/wear.h"

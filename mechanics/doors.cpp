@@ -1,7 +1,11 @@
 #include "mechanics/doors.h"
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "output/messages.h"
 
 const DOOR_VERB door_verbs[NUM_DOOR_VERBS] = {
@@ -77,15 +81,15 @@ void WorkDoorObj(int slot, int obj, int verb_kind) {
   int key = 0;
   int key_area = 0;
   if (o->type == "sosud") {
-    door = &o->sosud->door;
+    door = &o->sosud.Write().door;
     key = o->sosud->key;
     key_area = o->sosud->key_area;
   } else if (o->type == "portal") {
-    door = &o->portal->door;
+    door = &o->portal.Write().door;
     key = o->portal->key;
     key_area = o->portal->key_area;
   } else if (o->type == "container") {
-    door = &o->container->door;
+    door = &o->container.Write().door;
     key = o->container->key;
     key_area = o->container->key_area;
   }

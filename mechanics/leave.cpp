@@ -14,8 +14,8 @@ void EndConnection(int slot) {
     StandPlayer(slot);
     SavePlayer(slot);
   }
-  ClearCharacter(slot);
   Player& p = players[slot];
+  p.ResetPlayer();
   p.status = STATUS_CODEPAGE;
   p.step = 0;
   p.codepage = CODEPAGE_NONE;

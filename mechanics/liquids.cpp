@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
-#include "foundation/foundation.h"
+#include "foundation/access.h"
+#include "foundation/copies.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
@@ -74,7 +79,7 @@ void DrinkPlayerFromObj(int slot, int uid) {
   OBJ* vessel = FindObj(uid);
   Player* drinker = FindPlayer(slot);
   if (!vessel || !drinker) return;
-  SOSUD& v = vessel->sosud;
+  SOSUD& v = vessel->sosud.Write();
   Player& p = *drinker;
   if (v.kol_nap == 0) {
     SendString(slot, "Здесь пусто", true);
@@ -147,14 +152,14 @@ void NapolnFromObj(int slot, int uid, std::string target) {
              "Ты наливаешь " + source->sosud->name_4 + " из " + source->name_2 + " в " +
                  vessel->name_4 + ".",
              true);
-  TransferLiquid(source->sosud, vessel->sosud);
+  TransferLiquid(source->sosud.Write(), vessel->sosud.Write());
 }
 
 void VilitFromObj(int slot, int uid, std::string target) {
   const Player* actor = FindPlayer(slot);
   OBJ* vessel = FindObj(uid);
   if (!actor || !vessel) return;
-  SOSUD& v = vessel->sosud;
+  SOSUD& v = vessel->sosud.Write();
   if (v.kol_nap == 0) {
     SendString(slot, "Здесь пусто.", true);
     return;
@@ -190,7 +195,7 @@ void VilitFromObj(int slot, int uid, std::string target) {
   SendString(
       slot, "Ты переливаешь " + v.name_4 + " из " + vessel->name_2 + " в " + receiver->name_4 + ".",
       true);
-  TransferLiquid(v, receiver->sosud);
+  TransferLiquid(v, receiver->sosud.Write());
 }
 
 bool SravnNap(int uid1, int uid2) {

@@ -1,6 +1,8 @@
 #include "mechanics/mob_gear.h"
 
-#include "foundation/instances.h"
+#include "foundation/access.h"
+#include "foundation/obj.h"
+#include "foundation/records.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "mechanics/carry.h"

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
 #include "foundation/saturate.h"
+#include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "output/messages.h"
 #include "output/room_view.h"
@@ -52,7 +56,7 @@ void Regenerate(MOB& m) {
 }
 
 // A mob that dies leaves the list: the one moving into its place is next.
-void RegenerateRoom(ROOM& rm, MobsFound& found) {
+void MobsParamRoom(ROOM& rm, MobsFound& found) {
   for (int i = 0; i < rm.kol_mobs;) {
     const int uid = ListGet(rm.mobs, rm.kol_mobs, i);
     MOB* m = found.Find(uid);
@@ -94,7 +98,7 @@ bool MoveMob(AREA& home, int area_number, ROOM& from, int position, int uid, MOB
 }
 
 // Each mob of the room that may leave takes a usable exit, or stays.
-void WanderRoom(AREA& home, int area_number, ROOM& rm, MobsFound& found,
+void MobsGoRoom(AREA& home, int area_number, ROOM& rm, MobsFound& found,
                 const std::vector<int>& slots_in_area) {
   for (int i = 0; i < rm.kol_mobs;) {
     const int uid = ListGet(rm.mobs, rm.kol_mobs, i);
@@ -122,7 +126,7 @@ void WanderRoom(AREA& home, int area_number, ROOM& rm, MobsFound& found,
 
 void MobsParamWith(MobsFound& found) {
   for (int a : MobAreasInProcess())
-    ForEachRoom(a, [&found](ROOM& rm, int) { RegenerateRoom(rm, found); });
+    ForEachRoom(a, [&found](ROOM& rm, int) { MobsParamRoom(rm, found); });
 }
 
 void MobsGoWith(MobsFound& found) {
@@ -137,7 +141,7 @@ void MobsGoWith(MobsFound& found) {
         if (MOB* m = found.Find(ListGet(rm.mobs, rm.kol_mobs, i))) m->moved = 0;
     });
     ForEachRoomOfArea(*home,
-                      [&](ROOM& rm, int) { WanderRoom(*home, a, rm, found, slots_in_area); });
+                      [&](ROOM& rm, int) { MobsGoRoom(*home, a, rm, found, slots_in_area); });
     // The prompts go only to slots standing in the rooms: with none, the
     // walk would send nothing.
     if (slots_in_area.empty()) continue;
@@ -176,20 +180,9 @@ void MobsParam() {
   MobsParamWith(found);
 }
 
-void MobsParamRoom(int area_number, int room_number) {
-  MobsFound found;
-  if (ROOM* rm = FindRoom(area_number, room_number)) RegenerateRoom(*rm, found);
-}
-
 void MobsGo() {
   MobsFound found;
   MobsGoWith(found);
-}
-
-void MobsGoRoom(int area_number, int room_number) {
-  MobsFound found;
-  if (ROOM* rm = FindRoom(area_number, room_number))
-    WanderRoom(*FindArea(area_number), area_number, *rm, found, SlotsInArea(area_number));
 }
 
 void MobsHour(MobsFound& found) {

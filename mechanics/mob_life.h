@@ -11,17 +11,15 @@
 // each once, in the order of the lowest slot standing there; else none.
 std::vector<int> MobAreasInProcess();
 
-// The hour's regeneration of every mob of the chosen areas, room by room.
+// The hour's regeneration of every mob of the chosen areas, room by room:
+// by position, and a mob still below 1 hp afterwards dies.
 void MobsParam();
-// Regeneration by position; a mob still below 1 hp afterwards dies.
-void MobsParamRoom(int area_number, int room_number);
 
 // The hour's wandering in the chosen areas: marks cleared, every room's mobs
-// walked, then one prompt for the occupants of each room a mob came or went.
+// walked (each mob that holds no "ne_hodit" and has not moved this hour may
+// leave through a usable exit, or stay), then one prompt for the occupants of
+// each room a mob came or went.
 void MobsGo();
-// Each mob of the room that holds no "ne_hodit" and has not moved this hour
-// may leave through a usable exit, or stay.
-void MobsGoRoom(int area_number, int room_number);
 
 // MobsParam, then MobsGo, each mob found once for both (and for whatever
 // else of the hour shares `found`).

@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "foundation/instances.h"
+#include "foundation/create.h"
 #include "foundation/lists.h"
 #include "foundation/log.h"
+#include "foundation/obj.h"
 #include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/uid_lists.h"
 #include "foundation/world.h"
 #include "mechanics/mob_gear.h"
 #include "output/messages.h"
@@ -34,7 +37,7 @@ void CreateInventory(MOB& m, int area_number) {
     OBJ* o = FindObj(uid);
     o->area = 0;
     o->room = 0;
-    inv.objs[i] = uid;
+    inv.objs.Write(i) = uid;
     ++i;
   }
   if (dropped) RecountInventar(inv);
@@ -94,7 +97,7 @@ void Repop(int area_number, int slot, MobsFound& found) {
       MOB* m = FindMob(u);
       m->room = rm.number;
       m->area = a->number;
-      rm.repop_mobs[e] = u;
+      rm.repop_mobs.Write(e) = u;
     }
   });
   SendToAllAre(slot, area_number, a->message_update);

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 #include "output/messages.h"
 
 namespace {

@@ -2,9 +2,17 @@
 
 #include <climits>
 
-#include "foundation/foundation.h"
+#include "foundation/codepage.h"
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/money.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/targets.h"
 #include "output/messages.h"
 
@@ -35,7 +43,7 @@ void KupitObj(int slot, int mob_uid, std::string ware) {
   Player* buyer = FindPlayer(slot);
   MOB* seller = FindMob(mob_uid);
   if (!buyer || !seller || seller->type != "shopper") return;
-  TORG_LIST& goods = seller->torg_list;
+  const TORG_LIST& goods = seller->torg_list;
   const int r = FindWareRow(*seller, ware);
   const int number = ListGet(goods.number_obj, goods.kol, r);
   // The ware is made by its header number: a row naming no prototype by it
@@ -54,7 +62,7 @@ void KupitObj(int slot, int mob_uid, std::string ware) {
     SendString(slot, "У тебя не хватает денег.", true);
     return;
   }
-  if (stock != -1) goods.stock[r] = stock - 1;
+  if (stock != -1) seller->torg_list.Write().stock.Write(r) = stock - 1;
   long long gold = MoneyMinus(slot, price, 0);
   AddSaturated(seller->gold, price / 100);
   AddSaturated(seller->serebro, price % 100);

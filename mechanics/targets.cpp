@@ -2,8 +2,14 @@
 
 #include <string_view>
 
-#include "foundation/foundation.h"
+#include "foundation/access.h"
+#include "foundation/codepage.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/text.h"
+#include "foundation/world.h"
 
 namespace {
 

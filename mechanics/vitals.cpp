@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "foundation/saturate.h"
 #include "foundation/send.h"
 #include "mechanics/combat.h"

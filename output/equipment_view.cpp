@@ -1,8 +1,9 @@
 #include "output/equipment_view.h"
 
-#include "foundation/instances.h"
+#include "foundation/access.h"
 #include "foundation/lists.h"
 #include "foundation/obj.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
 #include "foundation/text.h"
 #include "foundation/world.h"

@@ -1,10 +1,10 @@
 #include "output/room_view.h"
 
-#include "foundation/instances.h"
+#include "foundation/access.h"
 #include "foundation/lists.h"
+#include "foundation/obj.h"
 #include "foundation/player.h"
 #include "foundation/send.h"
-#include "foundation/text.h"
 #include "foundation/world.h"
 #include "output/messages.h"
 #include "output/view_records.h"

@@ -14,7 +14,7 @@ const char* const kRule = "--------------------------------";
 
 void ClearCharacterKeepConnection(int slot) {
   if (!ValidSlot(slot)) return;
-  ClearCharacter(slot);
+  players[slot].ResetPlayer();
   connections[slot].login.key.clear();
 }
 

@@ -10,7 +10,7 @@ extern const char* const kPassQuestion;
 extern const char* const kDefaultPromt;  // the prompt a new character gets
 extern const char* const kRule;          // 32 hyphens around race texts
 
-// Clears the slot's character (ClearCharacter) and the login's key of it,
+// Clears the slot's character (Player::ResetPlayer) and the login's key of it,
 // but keeps what the connection has done so far (its wrong passwords, in
 // the slot's CONNECTION record).
 void ClearCharacterKeepConnection(int slot);

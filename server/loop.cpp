@@ -223,7 +223,7 @@ bool LoopPass(WaitForSockets wait_for_sockets) {
     return false;
   }
   // The clock is read after the wait, so the second is the one the pass runs in.
-  ServePass(readable, writable, MonotonicMillis() / kMillisPerSecond);
+  ServePass(readable, MonotonicMillis() / kMillisPerSecond);
   return true;
 }
 
@@ -232,7 +232,7 @@ long long MillisToNextTick(long long now_millis) {
   return std::min(kMillisPerSecond, (last_tick_second + 1) * kMillisPerSecond - now_millis);
 }
 
-void ServePass(const fd_set& readable, const fd_set& writable, long long now) {
+void ServePass(const fd_set& readable, long long now) {
   // Traffic never brings a tick forward: one tick per second of the clock,
   // however often select wakes up.
   if (now > last_tick_second) {
@@ -240,7 +240,6 @@ void ServePass(const fd_set& readable, const fd_set& writable, long long now) {
     return;
   }
   socks = readable;
-  write_socks = writable;
   read_socks();
 }
 

@@ -42,11 +42,11 @@ void build_select_list();
 // next whole second after the last tick's, at most a second, 0 when that
 // second has already begun.
 long long MillisToNextTick(long long now_millis);
-// One pass after select: `readable` and `writable` the ready descriptors,
-// `now` the monotonic second read after select returned. A tick with one
+// One pass after select: `readable` the descriptors ready for reading, `now`
+// the monotonic second read after select returned. A tick with one
 // waiting line per slot when `now` is later than the last tick's second,
 // otherwise one accept and one read per ready socket.
-void ServePass(const fd_set& readable, const fd_set& writable, long long now);
+void ServePass(const fd_set& readable, long long now);
 // Accepts a waiting connection and reads every ready slot (sets in `socks`).
 void read_socks();
 // The end of every step of the loop: queued output leaves, then the slots

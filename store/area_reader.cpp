@@ -64,13 +64,13 @@ void NoteOpenAtEnd(AreaReader& r, std::string_view what) {
 
 void ReadTextList(AreaReader& r, List<SharedText>& list, int& count, std::string_view what) {
   int n = 0;
-  ReadBlockLines(r, "~", what, [&] { list[n++] = r.line; });
+  ReadBlockLines(r, "~", what, [&] { list.Write(n++) = r.line; });
   if (n > 0) count = n;
 }
 
 void ReadNumberList(AreaReader& r, List<int>& list, int& count, std::string_view what) {
   int n = 0;
-  ReadBlockLines(r, "~", what, [&] { list[n++] = NumberOf(r, r.line); });
+  ReadBlockLines(r, "~", what, [&] { list.Write(n++) = NumberOf(r, r.line); });
   if (n > 0) count = n;
 }
 

@@ -2,9 +2,12 @@
 // rooms with their exits and doors, and the lines that place mobs and objects.
 #include <string_view>
 
-#include "foundation/instances.h"
+#include "foundation/create.h"
 #include "foundation/lists.h"
+#include "foundation/obj.h"
 #include "foundation/player.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/mobs.h"
 #include "store/area_reader.h"
 
@@ -92,7 +95,7 @@ void ApplyExitItem(AreaReader& r, EXITS& e, int d, std::string_view item) {
   }
   for (const TextItem& k : kTexts) {
     if (StartsWith(item, k.key)) {
-      (e.*k.field)[d] = ItemValue(item, k.key.size());
+      (e.*k.field).Write(d) = ItemValue(item, k.key.size());
       return;
     }
   }
@@ -126,7 +129,7 @@ void PlaceMob(AreaReader& r, ROOM& room) {
   mob.room = room.number;
   mob.area = r.area;
   ListAppend(room.mobs, room.kol_mobs, uid);
-  room.repop_mobs[room.kol_repop] = uid;
+  room.repop_mobs.Write(room.kol_repop) = uid;
   ListAppend(room.repop_numbers, room.kol_repop, number);
 }
 
@@ -197,7 +200,7 @@ void ReadRoomBlock(AreaReader& r, int room_number) {
   AREA& a = areas[r.area];
   ROOM& room = a.rooms[room_number];
   room.number = room_number;
-  a.number_rooms[ro] = room_number;
+  a.number_rooms.Write(ro) = room_number;
   r.room = room_number;
   r.direction = 0;
   while (ReadLine(r)) {

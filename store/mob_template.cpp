@@ -98,9 +98,9 @@ void ReadGoodsRow(AreaReader& r, TORG_LIST& t, int row) {
   blank = rest.find(' ');
   std::string_view second = rest.substr(0, blank);
   std::string_view third = blank == std::string_view::npos ? rest : rest.substr(blank + 1);
-  t.number_obj[row] = NumberOf(r, first);
-  t.price[row] = NumberOf(r, second);
-  t.stock[row] = NumberOf(r, third);
+  t.number_obj.Write(row) = NumberOf(r, first);
+  t.price.Write(row) = NumberOf(r, second);
+  t.stock.Write(row) = NumberOf(r, third);
 }
 
 void ReadGoods(AreaReader& r, TORG_LIST& t) {
@@ -145,7 +145,7 @@ void ApplyMobLine(AreaReader& r, MOB& m) {
   } else if (StartsWith(line, "inventar")) {
     ReadInventar(r, m.inventar);
   } else if (line == "torg_list") {
-    ReadGoods(r, m.torg_list);
+    ReadGoods(r, m.torg_list.Write());
   } else if (line == "snar") {
     ReadSnar(r, m);
   } else {

@@ -4,11 +4,16 @@
 #include <map>
 #include <vector>
 
-#include "foundation/instances.h"
+#include "foundation/create.h"
 #include "foundation/lists.h"
 #include "foundation/log.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/saturate.h"
+#include "foundation/shared_text.h"
 #include "foundation/text.h"
+#include "foundation/uid_lists.h"
 #include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "store/area_file.h"
@@ -246,7 +251,7 @@ void CheckTree(TreeCheck& t, int index, int depth) {
   OBJ& o = t.scratch->objs[index];
   int h = 0, n = 1;
   if (o.type == "container") {
-    CONTAINER& c = o.container;
+    const CONTAINER& c = o.container;
     for (int i = 0; i < c.size_inv; ++i) {
       int number = ListGet(c.objs, c.size_inv, i);
       auto it = t.first_index.find(number);
@@ -268,7 +273,7 @@ void CheckTree(TreeCheck& t, int index, int depth) {
         TypeString("Object file: content " + itos(number) + " of object " + itos(o.number) + " " +
                        why + ", not re-created\n",
                    true);
-        c.objs[i] = 0;
+        o.container.Write().objs.Write(i) = 0;
         continue;
       }
       if (t.height[child] > h) h = t.height[child];
@@ -356,7 +361,7 @@ Recreated RecreateSavedObjects(Player& p) {
     if (n == 0) continue;
     for (int j = 0; j < inv.kol_objs; ++j) {
       if (made.inv_done[j] || inv.objs[j] != n) continue;
-      inv.objs[j] = CreateObj(0, n);
+      inv.objs.Write(j) = CreateObj(0, n);
       made.inv_done[j] = true;
     }
     for (int s : FILE_WEAR_ORDER) {

@@ -115,7 +115,7 @@ void ReadPlus(AreaReader& r, PLUSES& plus) {
 }
 
 void ReadContainer(AreaReader& r, OBJ& o) {
-  CONTAINER& c = o.container;
+  CONTAINER& c = o.container.Write();
   ReadBlockLines(r, "~", "a \"container\" block", [&] {
     if (StartsWith(r.line, "rescore ")) {
       o.rescore = TextFrom(r, 8);
@@ -164,9 +164,9 @@ void ApplyObjLine(AreaReader& r, OBJ& o) {
   } else if (line == "container") {
     ReadContainer(r, o);
   } else if (line == "sosud") {
-    ReadSosud(r, o.sosud);
+    ReadSosud(r, o.sosud.Write());
   } else if (line == "portal") {
-    ReadPortal(r, o.portal);
+    ReadPortal(r, o.portal.Write());
   } else if (line == "plus") {
     ReadPlus(r, o.plus);
   }

@@ -207,7 +207,7 @@ void ReadPlayerFile(std::istream& in, const std::string& file, Player& p) {
   while (NextPlayerLine(lines, line, told_cr)) {
     if (StartsWith(line, "desk")) {
       int n = 0;
-      while (NextPlayerLine(lines, line, told_cr) && line != "~") p.desk[n++] = line;
+      while (NextPlayerLine(lines, line, told_cr) && line != "~") p.desk.Write(n++) = line;
       if (n > 0) p.kol_desk = n;
       continue;
     }
@@ -220,7 +220,7 @@ void ReadPlayerFile(std::istream& in, const std::string& file, Player& p) {
         } else if (StartsWith(line, "OBJ")) {
           int n = 0;
           while (NextPlayerLine(lines, line, told_cr) && line != "~")
-            p.inventar.objs[n++] = ReadNumber(lines, line);
+            p.inventar.objs.Write(n++) = ReadNumber(lines, line);
           p.inventar.kol_objs = n;
         }
       }

@@ -9,7 +9,12 @@
 #include <string>
 #include <type_traits>
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/shared_text.h"
+#include "foundation/text.h"
+#include "foundation/world.h"
 #include "mechanics/calendar.h"
 #include "store/area_file.h"
 #include "store/calendar_file.h"

@@ -45,11 +45,13 @@ inline OBJ& Thing(WorldBuilder& w, int number, const char* names, const char* ty
 // interpreter sets it before a line.
 inline void Yard(WorldBuilder& w) {
   w.Room(1, 1, "Двор");
-  Thing(w, kBag, "Мешок/Мешка/Мешку/Мешок/Мешком/Мешке", "container", 2, 5).container->vmest = 10;
+  Thing(w, kBag, "Мешок/Мешка/Мешку/Мешок/Мешком/Мешке", "container", 2, 5)
+      .container.Write()
+      .vmest = 10;
   OBJ& chest =
       Thing(w, kChest, "Сундук/Сундука/Сундуку/Сундук/Сундуком/Сундуке", "container", 0, 0);
-  chest.container->vmest = 100;
-  chest.container->door = DOOR_CLOSED;
+  chest.container.Write().vmest = 100;
+  chest.container.Write().door = DOOR_CLOSED;
   Thing(w, kApple, "Яблоко/Яблока/Яблоку/Яблоко/Яблоком/Яблоке", "eat", 1, 3).dop_names = "красное";
   Thing(w, kPear, "Груша/Груши/Груше/Грушу/Грушей/Груше", "eat", 1, 4);
   Thing(w, kLog, "Бревно/Бревна/Бревну/Бревно/Бревном/Бревне", "", 50, 20);

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "store/area_file.h"
 #include "support/fresh_test.h"
 #include "support/read_file.h"

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/foundation.h"
 #include "support/fresh_test.h"
 #include "support/read_file.h"
 #include "support/work_dir.h"

@@ -16,7 +16,13 @@
 #include <vector>
 
 #include "commands/interpreter.h"
-#include "foundation/foundation.h"
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/shared_text.h"
+#include "foundation/world.h"
 #include "mechanics/mobs.h"
 #include "server/globals.h"
 #include "support/output_capture.h"
@@ -112,7 +118,7 @@ class WorldBuilder {
     mobs[uid].area = area_number;
     mobs[uid].room = room_number;
     ListAppend(r.mobs, r.kol_mobs, uid);
-    r.repop_mobs[r.kol_repop] = uid;
+    r.repop_mobs.Write(r.kol_repop) = uid;
     ListAppend(r.repop_numbers, r.kol_repop, number);
     return uid;
   }

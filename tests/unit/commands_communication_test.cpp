@@ -5,7 +5,6 @@
 
 #include "commands/interpreter.h"
 #include "foundation/connection_slot.h"
-#include "foundation/foundation.h"
 #include "support/fresh_test.h"
 #include "support/output_capture.h"
 

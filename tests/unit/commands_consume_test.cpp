@@ -37,10 +37,10 @@ void Square(WorldBuilder& w) {
                            number == FLASK ? "Фляга/Фляги/Фляге/Флягу/Флягой/Фляге"
                                            : "Фонтан/Фонтана/Фонтану/Фонтан/Фонтаном/Фонтане");
     v.type = "sosud";
-    v.sosud->vmest = v.sosud->kol_nap = number == FLASK ? 500 : -1;
-    test_support::SetNames(*v.sosud, "вода/воды/воде/воду/водой/воде");
-    v.sosud->uid_nap = 1;
-    v.sosud->drink = 1;
+    v.sosud.Write().vmest = v.sosud.Write().kol_nap = number == FLASK ? 500 : -1;
+    test_support::SetNames(v.sosud.Write(), "вода/воды/воде/воду/водой/воде");
+    v.sosud.Write().uid_nap = 1;
+    v.sosud.Write().drink = 1;
   }
   Player& oleg = w.Join(0, "Олег", 1, 1);
   oleg.eat = 50;
@@ -112,7 +112,7 @@ TEST(CommandsConsume, TheEatenObjectLeavesEveryList) {
 }
 
 TEST(CommandsConsume, TheVesselNamed) {
-  auto closed = [](WorldBuilder&) { objs[flask].sosud->door = DOOR_CLOSED; };
+  auto closed = [](WorldBuilder&) { objs[flask].sosud.Write().door = DOOR_CLOSED; };
   test_support::RunRuleCases(
       Square, 0, 1,
       {

@@ -21,8 +21,8 @@ EXITS& Exits(int area_number, int room_number) {
 }
 
 void NameDoor(EXITS& e, int d, const std::string& accusative) {
-  e.name_1[d] = "дверь";
-  e.name_4[d] = accusative;
+  e.name_1.Write(d) = "дверь";
+  e.name_4.Write(d) = accusative;
 }
 
 // Area 1: the yard (room 1) and the barn north of it (room 2), a closed door
@@ -42,7 +42,7 @@ void Yard(WorldBuilder& w) {
   w.ObjTemplate(1, kKey, "Ключ").type = "ключ";
   OBJ& chest = w.ObjTemplate(1, 10, "Сундук/Сундука/Сундуку/сундук");
   chest.type = "container";
-  chest.container->door = DOOR_CLOSED;
+  chest.container.Write().door = DOOR_CLOSED;
   w.Join(0, "Олег", 1, 1);
   w.GiveObj(0, 1, kKey);
   w.Join(1, "Анна", 1, 1);
@@ -111,9 +111,9 @@ TEST(CommandsDoors, EveryVerbAgainstEveryStateOfAnExitDoor) {
                       players[0].fight_count = 1;
                     },
                     "откр с", "Ты еще сражаешься!\r\n\r\n> {R(БОЙ){w\r\n", ""},
-          RULE_CASE{"a door without a name", [](WorldBuilder&) { Exits(1, 1).name_4[0] = ""; },
-                    "откр с", "Ты открываешь .\r\n\r\n>\r\n",
-                    "{WОлег{w{w открывает .\r\n\r\n>\r\n"},
+          RULE_CASE{"a door without a name",
+                    [](WorldBuilder&) { Exits(1, 1).name_4.Write(0) = ""; }, "откр с",
+                    "Ты открываешь .\r\n\r\n>\r\n", "{WОлег{w{w открывает .\r\n\r\n>\r\n"},
           RULE_CASE{"the word alone", nullptr, "откр", "Чего?\r\n\r\n>\r\n", ""},
       });
 }
@@ -332,7 +332,7 @@ TEST(CommandsDoors, TheKeyThatFitsAnExitDoor) {
          const int key = players[0].inventar.objs[0];
          DropKey();
          const int bag = w.GiveObj(0, 1, 10);
-         ListAppend(objs[bag].container->objs, objs[bag].container->size_inv, key);
+         ListAppend(objs[bag].container.Write().objs, objs[bag].container.Write().size_inv, key);
        },
        false},
       {"lying in the room",

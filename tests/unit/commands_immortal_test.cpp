@@ -5,7 +5,10 @@
 #include <string>
 
 #include "commands/immortal.h"
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "support/count.h"
 #include "support/work_dir.h"

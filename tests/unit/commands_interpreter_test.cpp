@@ -7,7 +7,6 @@
 
 #include "commands/gate.h"
 #include "commands/interpreter.h"
-#include "foundation/foundation.h"
 #include "support/output_capture.h"
 
 namespace {
@@ -83,6 +82,8 @@ TEST(CommandsInterpreter, TheTableHoldsEveryCommandInItsOrder) {
     }
     ASSERT_NE(c.words[0], nullptr) << i;
     EXPECT_EQ(std::string(c.words[0]), ORDER[i]) << i;
+    // The walk calls every matching row's handler: every command row has one.
+    EXPECT_NE(c.handler, nullptr) << i;
     // Immortal rows are exactly those between "откл " and "уничтожить ".
     EXPECT_EQ(c.immortal, i >= 4 && i <= 14) << i;
   }

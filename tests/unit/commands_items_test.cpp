@@ -2,6 +2,12 @@
 // typed, what the actor reads and what the others in the room read.
 #include <gtest/gtest.h>
 
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "mechanics/carry.h"
 #include "support/hand_world.h"
 

@@ -18,10 +18,10 @@ void Gate(WorldBuilder& w) {
   MOB& guard = w.MobTemplate(1, 7, "Стражник/Стражника/Стражнику/Стражника/Стражником/Стражнике");
   guard.name_room = "Стражник стоит у ворот.";
   guard.hp = guard.hpmax = 10;
-  guard.desk[0] = "Суровый стражник.";
+  guard.desk.Write(0) = "Суровый стражник.";
   guard.kol_desk = 1;
   OBJ& sword = w.ObjTemplate(1, 3, "Меч/Меча/Мечу/Меч/Мечом/Мече");
-  sword.desk[0] = "Острый меч.";
+  sword.desk.Write(0) = "Острый меч.";
   sword.kol_desk = 1;
   w.ObjTemplate(1, 4, "Скамья").name_room = "Скамья стоит здесь.";
   w.Join(0, "Олег", 1, 1);

@@ -20,7 +20,7 @@ constexpr int kMirror = 13;
 const char* const kPassView = "{WПеревал{w\r\n\r\n{C[Выходы: нет]{w\r\n\r\n>\r\n";
 
 PORTAL& Portal() {
-  return objs[ListGet(areas[1].rooms[1].objs, areas[1].rooms[1].kol_objs, 0)].portal;
+  return objs[ListGet(areas[1].rooms[1].objs, areas[1].rooms[1].kol_objs, 0)].portal.Write();
 }
 
 void AddLines(List<SharedText>& list, int& count, const std::vector<const char*>& lines) {
@@ -35,8 +35,8 @@ void Temple(WorldBuilder& w) {
   OBJ& portal = w.ObjTemplate(1, kPortal, "Портал/Портала/Порталу/портал");
   portal.type = "portal";
   portal.dop_names = "портал";
-  portal.portal->area = 3;
-  portal.portal->room = 1;
+  portal.portal.Write().area = 3;
+  portal.portal.Write().room = 1;
   OBJ& mirror = w.ObjTemplate(1, kMirror, "Зеркало");
   mirror.type = "зеркало";
   mirror.dop_names = "портал зеркало";
@@ -67,8 +67,8 @@ TEST(CommandsPortal, EnteringAndItsRefusals) {
                     [](WorldBuilder&) {
                       ROOM& r = areas[1].rooms[1];
                       const int mirror = CreateObj(1, kMirror);
-                      r.objs[1] = r.objs[0];
-                      r.objs[0] = mirror;
+                      r.objs.Write(1) = r.objs[0];
+                      r.objs.Write(0) = mirror;
                       ++r.kol_objs;
                     },
                     "войти портал", "Зеркало не портал.\r\n\r\n>\r\n", ""},
@@ -99,7 +99,7 @@ TEST(CommandsPortal, TheSecondMatchIsThePortal) {
   Temple(w);
   ROOM& r = areas[1].rooms[1];
   const int portal = r.objs[0];
-  r.objs[0] = CreateObj(1, kMirror);
+  r.objs.Write(0) = CreateObj(1, kMirror);
   ListAppend(r.objs, r.kol_objs, portal);
   w.Type(0, "войти 2.портал");
   EXPECT_EQ(players[0].area, 3);
@@ -139,7 +139,7 @@ TEST(CommandsPortal, AFightGoesOnAndNoPointsAreSpent) {
   Temple(w);
   Player& p = players[0];
   p.fight_count = 1;
-  p.fight_list[0] = 77;
+  p.fight_list.Write(0) = 77;
   p.mv = 5;
   p.mvmax_n = 10;
   w.Type(0, "войти портал");

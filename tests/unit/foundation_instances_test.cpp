@@ -5,7 +5,17 @@
 #include <string>
 #include <utility>
 
-#include "foundation/foundation.h"
+#include "foundation/access.h"
+#include "foundation/copies.h"
+#include "foundation/corpses.h"
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/money.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/text.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "support/fresh_test.h"
 
 namespace {
@@ -29,7 +39,7 @@ class World0 : public test_support::FreshTest {
   }
 
   static void Contents(OBJ& box, std::initializer_list<int> numbers) {
-    for (int n : numbers) ListAppend(box.container->objs, box.container->size_inv, n);
+    for (int n : numbers) ListAppend(box.container.Write().objs, box.container.Write().size_inv, n);
   }
 
   ROOM& MakeRoom(int a, int r) {
@@ -76,15 +86,15 @@ TEST_F(World0, PrototypeFoundByNumberAsTheTableGrowsAndIsRefilled) {
 
 TEST_F(World0, CreateObjStartsFromTemplateLidAndLock) {
   OBJ& p = Proto(1, 3, 1, 1, "sosud");
-  p.sosud->door = DOOR_LOCKED;
-  p.sosud->key = 8;
-  p.sosud->key_area = 2;
-  p.sosud->vmest = 500;
-  p.sosud->kol_nap = -1;
-  p.sosud->plus.hp = 3;
-  p.sosud->plus.sila = 9;  // only hp, mana and mv travel with the liquid
-  p.portal->door = DOOR_CLOSED;
-  p.container->key = 4;
+  p.sosud.Write().door = DOOR_LOCKED;
+  p.sosud.Write().key = 8;
+  p.sosud.Write().key_area = 2;
+  p.sosud.Write().vmest = 500;
+  p.sosud.Write().kol_nap = -1;
+  p.sosud.Write().plus.hp = 3;
+  p.sosud.Write().plus.sila = 9;  // only hp, mana and mv travel with the liquid
+  p.portal.Write().door = DOOR_CLOSED;
+  p.container.Write().key = 4;
   p.plus.sila = 2;
   const int u = CreateObj(1, 3);
   const OBJ& o = objs[u];
@@ -370,9 +380,9 @@ TEST_F(World0, CarriedAndContainedSumsStopAtTheLimit) {
       if (in_inventory)
         ListAppend(players[0].inventar.objs, players[0].inventar.kol_objs, thing);
       else
-        ListAppend(objs[box].container->objs, objs[box].container->size_inv, thing);
+        ListAppend(objs[box].container.Write().objs, objs[box].container.Write().size_inv, thing);
     }
-    objs[box].container->vmest_n = box_weight;
+    objs[box].container.Write().vmest_n = box_weight;
     return box;
   };
   auto box_sums = [](int box) {
@@ -525,9 +535,9 @@ TEST_F(World0, CopiesLeaveOwnFields) {
   src.gold = 12;
   ListAppend(src.inventar.objs, src.inventar.kol_objs, 5);
   src.inventar.ves = 9;
-  ListAppend(src.torg_list->number_obj, src.torg_list->kol, 7);
-  src.torg_list->price[0] = 30;
-  src.torg_list->stock[0] = -1;
+  ListAppend(src.torg_list.Write().number_obj, src.torg_list.Write().kol, 7);
+  src.torg_list.Write().price.Write(0) = 30;
+  src.torg_list.Write().stock.Write(0) = -1;
   ListAppend(src.snar, src.kol_snar, 4);
   src.snaryajenie.ushi = 6;
   MOB dest;

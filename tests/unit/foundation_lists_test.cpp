@@ -67,13 +67,15 @@ TEST(Lists, GetAndFindIgnoreStaleEntries) {
 
 TEST(Lists, ReadsPastTheStoredEntriesNeitherGrowNorFail) {
   List<std::string> list;
-  list[1] = "b";  // a write grows the list up to it
+  list.Write(1) = "b";  // a write grows the list up to it
   EXPECT_EQ(list.size(), 2u);
   const List<std::string>& view = list;
   EXPECT_EQ(view[0], "");
   EXPECT_EQ(view[5], "");
   EXPECT_EQ(view[-1], "");
-  list[-1] = "nowhere";  // names no entry
+  EXPECT_EQ(list[7], "");  // nor does a read through the list itself
+  EXPECT_EQ(list.size(), 2u);
+  list.Write(-1) = "nowhere";  // names no entry
   EXPECT_EQ(view[-1], "");
   EXPECT_EQ(list.size(), 2u);
 }
@@ -82,9 +84,9 @@ TEST(Lists, CopyUpToCount) {
   List<std::string> src;
   List<std::string> dest;
   int n = 0;
-  for (const char* s : {"a", "b", "stale"}) src[n++] = s;
+  for (const char* s : {"a", "b", "stale"}) src.Write(n++) = s;
   n = 0;
-  for (const char* s : {"x", "y", "z", "w"}) dest[n++] = s;
+  for (const char* s : {"x", "y", "z", "w"}) dest.Write(n++) = s;
   ListCopy(dest, src, 2);
   EXPECT_EQ(dest[0], "a");
   EXPECT_EQ(dest[1], "b");

@@ -2,8 +2,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "foundation/foundation.h"
+#include "foundation/clock.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
+#include "foundation/records.h"
 #include "foundation/send.h"
+#include "foundation/world.h"
 
 namespace {
 
@@ -158,10 +164,10 @@ TEST(RecordDefaults, WorldRecords) {
 
 TEST(RecordCopies, DoorTextsAreCopiedWithTheRoom) {
   ROOM a;
-  a.exits.name_4[DIR_EAST] = "калитку";
+  a.exits.name_4.Write(DIR_EAST) = "калитку";
   ROOM b = a;
-  b.exits.name_4[DIR_EAST] = "дверь";
-  b.exits.flags[DIR_UP] = "x";
+  b.exits.name_4.Write(DIR_EAST) = "дверь";
+  b.exits.flags.Write(DIR_UP) = "x";
   EXPECT_EQ(a.exits.name_4[DIR_EAST], "калитку");
   EXPECT_EQ(a.exits.flags[DIR_UP], "");
   EXPECT_EQ(b.exits.name_4[DIR_WEST], "");
@@ -195,10 +201,9 @@ TEST(Globals, ResetWorldGivesEveryStartValueBack) {
   max_kol_players = 9;
   max_uid_mobs = max_uid_objs = 40;
   kol_races = kol_races_mob = kol_naps = 3;
-  sends = "half a message";
   world.port = 1;
   world.sec_count = 7;
-  world.string_times.days[0] = "день";
+  world.string_times.days.Write(0) = "день";
   players[2].socket = pair[0];
   players[2].status = STATUS_PLAYING;
   players[2].name_1 = "Олег";
@@ -223,7 +228,6 @@ TEST(Globals, ResetWorldGivesEveryStartValueBack) {
     EXPECT_EQ(v, 0);
   EXPECT_EQ(max_uid_mobs, 1);
   EXPECT_EQ(max_uid_objs, 1);
-  EXPECT_EQ(sends, "");
   EXPECT_EQ(world.port, 4023);
   EXPECT_EQ(world.sec_count, 0);
   EXPECT_TRUE(world.string_times.days.empty());
@@ -266,8 +270,8 @@ Player Dressed() {
   p.serebro = 8;
   p.sila = 14;
   p.hp = 33;
-  p.inventar.objs[0] = 10;
-  p.inventar.objs[1] = 11;
+  p.inventar.objs.Write(0) = 10;
+  p.inventar.objs.Write(1) = 11;
   p.inventar.kol_objs = 2;
   p.inventar.ves = 40;
   p.inventar.vmest = 20;
@@ -276,21 +280,24 @@ Player Dressed() {
   return p;
 }
 
-TEST(PlayerReset, ResetPlayerKeepsConnectionAndCharacter) {
+// Nothing of the character is left for the slot's next one: only the
+// connection stays.
+TEST(PlayerReset, ResetPlayerKeepsOnlyTheConnection) {
   Player p = Dressed();
   p.ResetPlayer();
   EXPECT_EQ(p.socket, 7);
   EXPECT_EQ(p.status, 3);
   EXPECT_EQ(p.step, 2);
   EXPECT_EQ(p.codepage, 2);
-  EXPECT_EQ(p.color, 1);
   EXPECT_EQ(p.input, "abc");
-  EXPECT_EQ(p.pass, "$y$hash");
-  EXPECT_EQ(p.name_1, "Иван");
-  EXPECT_EQ(p.gold, 9);
-  EXPECT_EQ(p.serebro, 8);
-  EXPECT_EQ(p.sila, 14);
-  EXPECT_EQ(p.hp, 33);
+  EXPECT_EQ(p.color, 0);
+  EXPECT_EQ(p.pass, "");
+  EXPECT_EQ(p.name_1, "");
+  EXPECT_EQ(p.name_2, "");
+  EXPECT_EQ(p.gold, 0);
+  EXPECT_EQ(p.serebro, 0);
+  EXPECT_EQ(p.sila, 0);
+  EXPECT_EQ(p.hp, 0);
   EXPECT_EQ(p.reg, 0);
   EXPECT_EQ(p.admin, 0);
   EXPECT_EQ(p.area, 0);
@@ -306,7 +313,7 @@ TEST(PlayerReset, ResetPlayerKeepsConnectionAndCharacter) {
   EXPECT_EQ(p.inventar.kol_objs, 0);
   EXPECT_EQ(p.inventar.ves, 0);
   EXPECT_EQ(p.inventar.vmest, 0);
-  EXPECT_EQ(p.inventar.objs.size(), 2u);  // hidden by the count, not erased
+  EXPECT_TRUE(p.inventar.objs.empty());
   EXPECT_EQ(p.snaryajenie.golova, 0);
   EXPECT_EQ(p.snaryajenie.ves_snar, 0);
 }

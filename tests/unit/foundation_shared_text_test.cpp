@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/foundation.h"
+#include "foundation/shared_text.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include <climits>
 
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/world.h"
 #include "mechanics/calendar.h"
 #include "support/tables_world_fixture.h"
 

@@ -104,8 +104,8 @@ TEST_F(Carry, WornWeightAndContainerCapacityAtTheirEdges) {
   } fills[] = {{7, 10, 3, true}, {8, 10, 3, false}, {INT_MAX, INT_MAX, 1, false}, {0, 0, 0, true}};
   const int bag = w.PlaceObj(1, 1, kBag);
   for (const Fill& f : fills) {
-    objs[bag].container->vmest_n = f.vmest_n;
-    objs[bag].container->vmest = f.vmest;
+    objs[bag].container.Write().vmest_n = f.vmest_n;
+    objs[bag].container.Write().vmest = f.vmest;
     objs[apple].size = f.size;
     w.ReadAll();
     const int next = DropObjPlayer(0, apple, 0, false, false, bag, false);
@@ -209,9 +209,9 @@ TEST_F(Carry, ContentsEntriesOfZeroAreNeitherWalkedNorCounted) {
   const int bag = w.PlaceObj(1, 1, kBag);
   const int apple = CreateObj(1, kApple);
   OBJ& box = objs[bag];
-  box.container->objs[0] = 0;  // a prototype number that made nothing
-  box.container->objs[1] = apple;
-  box.container->size_inv = 2;
+  box.container.Write().objs.Write(0) = 0;  // a prototype number that made nothing
+  box.container.Write().objs.Write(1) = apple;
+  box.container.Write().size_inv = 2;
   const size_t instances = objs.size();
   VzyatObjFromContainerPlayer(0, bag, "1.", false);  // an empty name matches every object
   EXPECT_EQ(w.Read(0), "Ты берешь Яблоко из Мешка\r\n");

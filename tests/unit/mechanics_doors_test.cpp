@@ -29,15 +29,15 @@ void Cellar(WorldBuilder& w) {
   OBJ& chest = w.ObjTemplate(kChestArea, kChest, "Сундук/Сундука/Сундуку/сундук");
   chest.type = "container";
   chest.dop_names = "сундук";
-  chest.container->door = DOOR_LOCKED;
-  chest.container->key = kKey;
+  chest.container.Write().door = DOOR_LOCKED;
+  chest.container.Write().key = kKey;
   OBJ& key = w.ObjTemplate(kChestArea, kKey, "Ключ");
   key.type = "ключ";
   OBJ& bag = w.ObjTemplate(kChestArea, kBag, "Мешок");
   bag.type = "container";
   OBJ& sword = w.ObjTemplate(kChestArea, kSword, "Меч/Меча/Мечу/Меч");
   sword.type = "меч";
-  sword.container->door = DOOR_CLOSED;  // a part its type does not choose
+  sword.container.Write().door = DOOR_CLOSED;  // a part its type does not choose
   w.PlaceObj(kChestArea, 1, kChest);
   w.Join(0, "Олег", kChestArea, 1);
   w.Join(1, "Анна", kChestArea, 1);
@@ -102,8 +102,8 @@ TEST(MechanicsDoors, EveryVerbAgainstEveryStateOfALid) {
     Cellar(w);
     if (c.holds_key) w.GiveObj(0, kChestArea, kKey);
     OBJ& chest = objs[ChestUid()];
-    chest.container->door = c.door;
-    chest.container->key = c.lock;
+    chest.container.Write().door = c.door;
+    chest.container.Write().key = c.lock;
     w.ReadAll();
     Act(c.verb, chest.uid);
     EXPECT_EQ(w.Read(0), test_views::Colored(c.actor_reads)) << c.what;
@@ -118,23 +118,24 @@ TEST(MechanicsDoors, ThePartIsChosenByTheType) {
     int* (*part)(OBJ&);
   };
   const TYPE_CASE cases[] = {
-      {"sosud", [](OBJ& o) { return &o.sosud->door; }},
-      {"portal", [](OBJ& o) { return &o.portal->door; }},
-      {"container", [](OBJ& o) { return &o.container->door; }},
+      {"sosud", [](OBJ& o) { return &o.sosud.Write().door; }},
+      {"portal", [](OBJ& o) { return &o.portal.Write().door; }},
+      {"container", [](OBJ& o) { return &o.container.Write().door; }},
   };
   for (const TYPE_CASE& c : cases) {
     WorldBuilder w;
     Cellar(w);
     OBJ& chest = objs[ChestUid()];
     chest.type = c.type;
-    chest.sosud->door = chest.portal->door = chest.container->door = DOOR_CLOSED;
+    chest.sosud.Write().door = chest.portal.Write().door = chest.container.Write().door =
+        DOOR_CLOSED;
     w.ReadAll();
     Act(OpenDoorObj, chest.uid);
     EXPECT_EQ(w.Read(0), test_views::Colored("Ты открываешь сундук.\r\n")) << c.type;
     EXPECT_EQ(*c.part(objs[chest.uid]), DOOR_OPEN) << c.type;
     int others = 0;
-    for (int* door : {&objs[chest.uid].sosud->door, &objs[chest.uid].portal->door,
-                      &objs[chest.uid].container->door})
+    for (const int* door : {&objs[chest.uid].sosud->door, &objs[chest.uid].portal->door,
+                            &objs[chest.uid].container->door})
       others += *door == DOOR_CLOSED;
     EXPECT_EQ(others, 2) << c.type;
   }
@@ -193,7 +194,7 @@ TEST(MechanicsDoors, TheKeyThatFitsALid) {
       {"the lock's own key area",
        [&](WorldBuilder&) {
          for (int i = 0; i < players[0].inventar.kol_objs; ++i)
-           objs[players[0].inventar.objs[i]].container->key_area = 9;
+           objs[players[0].inventar.objs[i]].container.Write().key_area = 9;
          carry(make_key(9));
        },
        kChestArea, true},
@@ -214,7 +215,7 @@ TEST(MechanicsDoors, TheKeyThatFitsALid) {
       {"inside a carried bag",
        [&](WorldBuilder& w) {
          const int bag = w.GiveObj(0, kChestArea, kBag);
-         CONTAINER& c = objs[bag].container;
+         CONTAINER& c = objs[bag].container.Write();
          ListAppend(c.objs, c.size_inv, make_key(kChestArea));
        },
        kChestArea, false},

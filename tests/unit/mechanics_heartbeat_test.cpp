@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "mechanics/heartbeat.h"
 #include "support/new_day.h"
 #include "support/read_file.h"

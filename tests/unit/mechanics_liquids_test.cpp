@@ -28,7 +28,7 @@ void Water(SOSUD& s, int amount) {
 OBJ& Vessel(WorldBuilder& w, int number, const std::string& names, int capacity) {
   OBJ& o = w.ObjTemplate(1, number, names);
   o.type = "sosud";
-  o.sosud->vmest = capacity;
+  o.sosud.Write().vmest = capacity;
   return o;
 }
 
@@ -41,11 +41,11 @@ int fountain = 0;
 
 void Square(WorldBuilder& w) {
   w.Room(1, 1, "Площадь");
-  Water(Vessel(w, FLASK, "Фляга/Фляги/Фляге/Флягу/Флягой/Фляге", 1000).sosud, 150);
+  Water(Vessel(w, FLASK, "Фляга/Фляги/Фляге/Флягу/Флягой/Фляге", 1000).sosud.Write(), 150);
   Vessel(w, JUG, "Кувшин/Кувшина/Кувшину/Кувшин/Кувшином/Кувшине", 500);
   OBJ& spring = Vessel(w, FOUNTAIN, "Фонтан/Фонтана/Фонтану/Фонтан/Фонтаном/Фонтане", -1);
   spring.dop_names = "родник";
-  Water(spring.sosud, -1);
+  Water(spring.sosud.Write(), -1);
   w.ObjTemplate(1, SWORD, "Меч/Меча/Мечу/Меч/Мечом/Мече");
   w.ObjTemplate(1, BENCH, "Скамья/Скамьи/Скамье/Скамью/Скамьей/Скамье");
   Player& oleg = w.Join(0, "Олег", 1, 1);
@@ -62,7 +62,7 @@ void Square(WorldBuilder& w) {
   w.PlaceObj(1, 1, BENCH);
 }
 
-SOSUD& Sosud(int uid) { return objs[uid].sosud; }
+SOSUD& Sosud(int uid) { return objs[uid].sosud.Write(); }
 
 struct SIP_CASE {
   const char* what;

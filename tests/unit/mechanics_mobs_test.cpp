@@ -1,5 +1,12 @@
 #include <climits>
 
+#include "foundation/create.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/random.h"
+#include "foundation/records.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "mechanics/bonuses.h"
 #include "mechanics/levels.h"
 #include "mechanics/mob_gear.h"
@@ -47,22 +54,22 @@ class MobsTest : public WorldTest {
     guard.number = 3;
     guard.name_1 = "стражник";
     guard.sila = 1;
-    guard.inventar.objs[0] = 5;
-    guard.inventar.objs[1] = 99;  // names no object of the area
+    guard.inventar.objs.Write(0) = 5;
+    guard.inventar.objs.Write(1) = 99;  // names no object of the area
     guard.inventar.kol_objs = 2;
     guard.inventar.ves = 77;
     guard.inventar.vmest = 88;
     guard.snaryajenie.golova = 6;
     guard.snaryajenie.ves_snar = 4;
-    guard.snar[0] = 7;
-    guard.snar[1] = 8;  // too heavy for him
+    guard.snar.Write(0) = 7;
+    guard.snar.Write(1) = 8;  // too heavy for him
     guard.kol_snar = 2;
 
     MOB& smith = a.mobs[1];
     smith.number = 4;
     smith.sila = 10;
     smith.snaryajenie.orug_p = 9;
-    smith.snar[0] = 7;
+    smith.snar.Write(0) = 7;
     smith.kol_snar = 1;
     a.kol_mobs = 2;
   }
@@ -131,17 +138,17 @@ class RepopTest : public MobsTest {
     MobsTest::SetUp();
     AREA& a = areas[1];
     a.message_update = "Стража сменилась.";
-    a.number_rooms[0] = 10;
-    a.number_rooms[1] = 11;
+    a.number_rooms.Write(0) = 10;
+    a.number_rooms.Write(1) = 11;
     a.kol_rooms = 3;  // rooms read plus one
     ROOM& gate = a.rooms[10];
     gate.number = 10;
-    gate.repop_numbers[0] = 3;
-    gate.repop_numbers[1] = 4;
+    gate.repop_numbers.Write(0) = 3;
+    gate.repop_numbers.Write(1) = 4;
     gate.kol_repop = 2;
     ROOM& yard = a.rooms[11];
     yard.number = 11;
-    yard.repop_numbers[0] = 42;  // no such template
+    yard.repop_numbers.Write(0) = 42;  // no such template
     yard.kol_repop = 1;
   }
   ROOM& Gate() { return areas[1].rooms[10]; }
@@ -170,7 +177,7 @@ TEST_F(RepopTest, RecreatesOnlyMissingMobs) {
   DeleteMobWithRoom(0, wanderer);
   mobs[wanderer].area = 1;
   mobs[wanderer].room = 11;
-  Yard().mobs[Yard().kol_mobs++] = wanderer;
+  Yard().mobs.Write(Yard().kol_mobs++) = wanderer;
   const int created = mo;
 
   Repop(1, -1);

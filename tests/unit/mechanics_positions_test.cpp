@@ -1,7 +1,9 @@
 // Sitting, sleeping and standing: positions and the places of furniture.
 #include <gtest/gtest.h>
 
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "mechanics/positions.h"
 #include "support/fresh_test.h"
 

@@ -21,9 +21,9 @@ constexpr int RING = 19;  // number_in_area 9: no prototype has the header numbe
 int seller = 0;
 
 void Row(TORG_LIST& goods, int number, int price, int stock) {
-  goods.number_obj[goods.kol] = number;
-  goods.price[goods.kol] = price;
-  goods.stock[goods.kol] = stock;
+  goods.number_obj.Write(goods.kol) = number;
+  goods.price.Write(goods.kol) = price;
+  goods.stock.Write(goods.kol) = stock;
   ++goods.kol;
 }
 
@@ -49,11 +49,11 @@ void Shop(WorldBuilder& w) {
   trader.dop_names = "лавочник";
   trader.gold = 5;
   trader.serebro = 20;
-  Row(trader.torg_list, BREAD, 150, -1);
-  Row(trader.torg_list, SWORD, 250, 1);
-  Row(trader.torg_list, FLATBREAD, 30, 2);
-  Row(trader.torg_list, HELMET, 80, 0);
-  Row(trader.torg_list, 9, 40, -1);
+  Row(trader.torg_list.Write(), BREAD, 150, -1);
+  Row(trader.torg_list.Write(), SWORD, 250, 1);
+  Row(trader.torg_list.Write(), FLATBREAD, 30, 2);
+  Row(trader.torg_list.Write(), HELMET, 80, 0);
+  Row(trader.torg_list.Write(), 9, 40, -1);
   w.MobTemplate(1, 2, "Стражник/Стражника/Стражнику/Стражника/Стражником/Стражнике").rasa = "орк";
   w.Join(0, "Олег", 1, 1);
   w.Join(1, "Анна", 1, 1);
@@ -169,7 +169,7 @@ TEST(MechanicsShop, CarriedSumsStopAtTheIntLimit) {
   OBJ& anvil = w.ObjTemplate(1, ANVIL, "Наковальня/Наковальни/Наковальне/Наковальню");
   anvil.ves = 2000000000;
   anvil.size = 2000000000;
-  Row(mobs[seller].torg_list, ANVIL, 1, -1);
+  Row(mobs[seller].torg_list.Write(), ANVIL, 1, -1);
   players[0].serebro = 2;
   players[0].sila_n = 10;
   w.Type(0, "куп торговец наковальня");

@@ -4,7 +4,10 @@
 #include <climits>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/world.h"
 #include "mechanics/targets.h"
 #include "support/fresh_test.h"
 
@@ -90,15 +93,15 @@ class TargetWorld : public test_support::FreshTest {
     guard.name_1 = "Стражник";
     guard.rasa = "человек";
     guard.dop_names = "страж";
-    r.mobs[0] = 201;
+    r.mobs.Write(0) = 201;
     r.kol_mobs = 1;
-    r.objs[0] = 102;
-    r.objs[1] = 103;
-    r.objs[2] = 104;
+    r.objs.Write(0) = 102;
+    r.objs.Write(1) = 103;
+    r.objs.Write(2) = 104;
     r.kol_objs = 3;
     MakePlayer(0, "Иван");
     MakePlayer(1, "Игорь");
-    players[0].inventar.objs[0] = 101;
+    players[0].inventar.objs.Write(0) = 101;
     players[0].inventar.kol_objs = 1;
     ::area = 1;
     ::room = 1;

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/world.h"
 #include "mechanics/calendar.h"
 #include "support/fresh_test.h"
 #include "support/new_day.h"

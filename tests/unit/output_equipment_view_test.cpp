@@ -109,11 +109,11 @@ TEST_F(EquipmentView, VesselStates) {
   };
   OBJ& o = objs[2];
   o.type = "sosud";
-  o.sosud->name_1 = "вода";
+  o.sosud.Write().name_1 = "вода";
   for (const SosudCase& c : cases) {
-    o.sosud->door = c.door;
-    o.sosud->vmest = c.vmest;
-    o.sosud->kol_nap = c.kol_nap;
+    o.sosud.Write().door = c.door;
+    o.sosud.Write().vmest = c.vmest;
+    o.sosud.Write().kol_nap = c.kol_nap;
     CoutSostObjEffects(0, 2);
     EXPECT_EQ(viewer.Take(), c.lines) << c.door << " " << c.vmest << " " << c.kol_nap;
   }
@@ -125,30 +125,30 @@ TEST_F(EquipmentView, ContainerStates) {
   objs[10].name_1 = "яблоко";
   objs[11].name_1 = "{Rрубин{w";
   objs[12].name_1 = "нож";
-  box.container->objs[0] = 10;
-  box.container->objs[1] = 11;
-  box.container->objs[2] = 12;
-  box.container->objs[3] = 13;  // past the count
-  box.container->size_inv = 3;
+  box.container.Write().objs.Write(0) = 10;
+  box.container.Write().objs.Write(1) = 11;
+  box.container.Write().objs.Write(2) = 12;
+  box.container.Write().objs.Write(3) = 13;  // past the count
+  box.container.Write().size_inv = 3;
   for (int door : {0, 1}) {
-    box.container->door = door;
+    box.container.Write().door = door;
     CoutSostObjEffects(0, 2);
     EXPECT_EQ(viewer.Take(),
               Colored("Содержит:\r\n        яблоко\r\n        {Rрубин{w\r\n        нож\r\n"));
   }
   for (int door : {2, 3}) {
-    box.container->door = door;
+    box.container.Write().door = door;
     CoutSostObjEffects(0, 2);
     EXPECT_EQ(viewer.Take(), "Здесь закрыто.\r\n");
   }
-  box.container->door = 0;
-  box.container->size_inv = 0;
+  box.container.Write().door = 0;
+  box.container.Write().size_inv = 0;
   CoutSostObjEffects(0, 2);
   EXPECT_EQ(viewer.Take(), "Содержит:\r\n        Пусто.\r\n");
 
   // A content naming no instance shows eight blanks and adds nothing.
-  box.container->objs[0] = 40;
-  box.container->size_inv = 1;
+  box.container.Write().objs.Write(0) = 40;
+  box.container.Write().size_inv = 1;
   std::size_t objects = objs.size();
   CoutSostObjEffects(0, 2);
   EXPECT_EQ(viewer.Take(), "Содержит:\r\n        \r\n");
@@ -161,13 +161,13 @@ TEST_F(EquipmentView, PortalAndOtherTypes) {
   const std::vector<std::pair<int, const char*>> doors = {
       {0, ""}, {1, ""}, {2, "Здесь закрыто.\r\n"}, {3, "Здесь закрыто.\r\n"}};
   for (const auto& [door, lines] : doors) {
-    o.portal->door = door;
+    o.portal.Write().door = door;
     CoutSostObjEffects(0, 2);
     EXPECT_EQ(viewer.Take(), lines) << door;
   }
-  o.portal->door = 2;
-  o.sosud->door = 2;
-  o.container->door = 2;
+  o.portal.Write().door = 2;
+  o.sosud.Write().door = 2;
+  o.container.Write().door = 2;
   for (const char* type : {"eat", "mebel_sit", "golova", ""}) {
     o.type = type;
     CoutSostObjEffects(0, 2);

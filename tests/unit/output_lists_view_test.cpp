@@ -4,7 +4,10 @@
 #include <climits>
 #include <string>
 
-#include "foundation/foundation.h"
+#include "foundation/lists.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
+#include "foundation/world.h"
 #include "output/goods_view.h"
 #include "output/time_view.h"
 #include "output/who_view.h"
@@ -81,7 +84,7 @@ class Calendar : public test_support::FreshTest {
  protected:
   void SetUp() override { viewer.player().area = 3; }
   static void Names(List<std::string>& list, int& count, const char* prefix, int n) {
-    for (int i = 0; i < n; ++i) list[i] = std::string(prefix) + std::to_string(i + 1);
+    for (int i = 0; i < n; ++i) list.Write(i) = std::string(prefix) + std::to_string(i + 1);
     count = n;
   }
   CapturedSlot viewer{5};
@@ -106,8 +109,8 @@ TEST_F(Calendar, FiveLinesOfTheViewersArea) {
 
 TEST_F(Calendar, NamesByRemainderAndEmptyWhereNoneStands) {
   List<std::string> five;
-  for (int i = 0; i < 5; ++i) five[i] = "n" + std::to_string(i + 1);
-  five[7] = "stale";  // past the count: never shown
+  for (int i = 0; i < 5; ++i) five.Write(i) = "n" + std::to_string(i + 1);
+  five.Write(7) = "stale";  // past the count: never shown
   EXPECT_EQ(CalendarName(five, 5, 7), "n2");
   EXPECT_EQ(CalendarName(five, 5, 5), "n5");
   EXPECT_EQ(CalendarName(five, 5, 0), "");
@@ -154,9 +157,9 @@ class Goods : public test_support::FreshTest {
     m.type = "shopper";
     m.name_4 = "Торговца";
     m.number_area = 1;
-    Row(m.torg_list, 4, 150, -1);
-    Row(m.torg_list, 9, 10, 1);  // no such template
-    Row(m.torg_list, 5, 50, 0);
+    Row(m.torg_list.Write(), 4, 150, -1);
+    Row(m.torg_list.Write(), 9, 10, 1);  // no such template
+    Row(m.torg_list.Write(), 5, 50, 0);
   }
   static void Template(AREA& a, int index, int number, int level, const char* name) {
     a.objs[index].number_in_area = number;
@@ -164,9 +167,9 @@ class Goods : public test_support::FreshTest {
     a.objs[index].name_1 = name;
   }
   static void Row(TORG_LIST& t, int number, int price, int stock) {
-    t.number_obj[t.kol] = number;
-    t.price[t.kol] = price;
-    t.stock[t.kol] = stock;
+    t.number_obj.Write(t.kol) = number;
+    t.price.Write(t.kol) = price;
+    t.stock.Write(t.kol) = stock;
     ++t.kol;
   }
   CapturedSlot viewer{6};

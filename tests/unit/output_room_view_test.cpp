@@ -21,9 +21,9 @@ class RoomView : public test_support::FreshTest {
     ROOM& r = areas[1].rooms[10];
     r.number = 10;
     r.name = "Площадь";
-    r.desk[0] = "Широкая площадь.";
-    r.desk[1] = "{GТрава{w растет.";
-    r.desk[2] = "stale line";
+    r.desk.Write(0) = "Широкая площадь.";
+    r.desk.Write(1) = "{GТрава{w растет.";
+    r.desk.Write(2) = "stale line";
     r.kol_desk = 2;
     r.exits.exit[DIR_NORTH] = 11;
     r.exits.door[DIR_NORTH] = DOOR_OPEN;
@@ -35,14 +35,14 @@ class RoomView : public test_support::FreshTest {
     r.exits.door[DIR_EAST] = DOOR_LOCKED;
     r.exits.exit_area[DIR_DOWN] = 2;
     r.exits.exit_area_room[DIR_DOWN] = 5;
-    r.objs[0] = 5;
-    r.objs[1] = 0;
-    r.objs[2] = 6;
-    r.objs[3] = 9;  // past the count
+    r.objs.Write(0) = 5;
+    r.objs.Write(1) = 0;
+    r.objs.Write(2) = 6;
+    r.objs.Write(3) = 9;  // past the count
     r.kol_objs = 3;
-    r.mobs[0] = 7;
-    r.mobs[1] = 0;
-    r.mobs[2] = 8;  // past the count
+    r.mobs.Write(0) = 7;
+    r.mobs.Write(1) = 0;
+    r.mobs.Write(2) = 8;  // past the count
     r.kol_mobs = 2;
 
     objs[5].name_room = "Меч лежит здесь.";
@@ -167,8 +167,8 @@ TEST_F(RoomView, MissingRoomShowsDefaultsAndAddsNothing) {
 
 TEST_F(RoomView, ObjectsAndMobsWithoutInstance) {
   ROOM& r = areas[1].rooms[10];
-  r.objs[1] = 40;  // no such object
-  r.mobs[1] = 41;  // no such mob
+  r.objs.Write(1) = 40;  // no such object
+  r.mobs.Write(1) = 41;  // no such mob
   std::size_t objects = objs.size(), creatures = mobs.size();
   CoutLocation(0);
   std::string got = viewer.Take();
@@ -228,13 +228,13 @@ TEST_F(RoomView, MobLocationListKeepsEmptyEntries) {
 }
 
 TEST_F(RoomView, Descriptions) {
-  players[1].desk[0] = "Высокий.";
-  players[1].desk[1] = "{RСильный.{w";
+  players[1].desk.Write(0) = "Высокий.";
+  players[1].desk.Write(1) = "{RСильный.{w";
   players[1].kol_desk = 2;
-  objs[5].desk[0] = "Острый меч.";
+  objs[5].desk.Write(0) = "Острый меч.";
   objs[5].kol_desk = 1;
-  mobs[7].desk[0] = "Суровый.";
-  mobs[7].desk[1] = "past the count";
+  mobs[7].desk.Write(0) = "Суровый.";
+  mobs[7].desk.Write(1) = "past the count";
   mobs[7].kol_desk = 1;
   CoutDeskPlayerEffects(0, 1);
   EXPECT_EQ(viewer.Take(), Colored("Высокий.\r\n{RСильный.{w\r\n"));

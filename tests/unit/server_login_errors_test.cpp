@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "foundation/foundation.h"
+#include "foundation/player.h"
 #include "server/login.h"
 #include "store/area_file.h"
 #include "store/tables.h"

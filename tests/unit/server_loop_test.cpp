@@ -31,16 +31,15 @@ class LoopTest : public ServerFixture {
 
   // A pass in which the given descriptors are ready for reading.
   void Pass(std::initializer_list<int> readable, long long now) {
-    fd_set rd, wr;
+    fd_set rd;
     FD_ZERO(&rd);
-    FD_ZERO(&wr);
     for (int fd : readable) FD_SET(fd, &rd);
-    ServePass(rd, wr, now);
+    ServePass(rd, now);
   }
   void TimeoutPass(long long now) {
     fd_set none;
     FD_ZERO(&none);
-    ServePass(none, none, now);
+    ServePass(none, now);
   }
 
   int Listen() {

@@ -1,5 +1,8 @@
 // areas.lst, the frame of an area file, the "#AREA" and "#ROOM" blocks, exits
 // and placement lines, and hostile files.
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "support/store_area_support.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // The "#MOB" block: keys, the race and level lines in file order, sub-blocks.
+#include "foundation/world.h"
 #include "support/store_area_support.h"
 
 namespace {

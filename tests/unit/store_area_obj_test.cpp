@@ -1,5 +1,7 @@
 // The "#OBJ" block and its sub-blocks, in area files and through
 // ReadObjBlocks (the player's object file).
+#include "foundation/obj.h"
+#include "foundation/world.h"
 #include "support/store_area_support.h"
 
 namespace {
@@ -153,7 +155,7 @@ TEST_F(ObjBlockTest, ObjectFileBlocksGoIntoTheGivenArea) {
 
 TEST_F(ObjBlockTest, EveryBlockStartsFromAFreshRecord) {
   areas[0].objs[0].kol_desk = 3;
-  areas[0].objs[0].container->size_inv = 2;
+  areas[0].objs[0].container.Write().size_inv = 2;
   std::istringstream in("#OBJ 1\nname_1 A\nbreak;\n");
   ReadObjBlocks(in, "x", 0);
   EXPECT_EQ(areas[0].objs[0].kol_desk, 0);

@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "store/calendar_file.h"
 #include "support/tables_world_fixture.h"
 

@@ -5,7 +5,10 @@
 #include <map>
 #include <sstream>
 
-#include "foundation/instances.h"
+#include "foundation/corpses.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/records.h"
 #include "foundation/world.h"
 #include "store/area_file.h"
 #include "store/obj_file.h"
@@ -33,7 +36,7 @@ OBJ& NewObj(const std::string& name, const std::string& type) {
 
 void Carry(int slot, int uid) {
   Player& p = players[slot];
-  p.inventar.objs[p.inventar.kol_objs++] = uid;
+  p.inventar.objs.Write(p.inventar.kol_objs++) = uid;
   p.inventar.ves += objs[uid].ves;
   p.inventar.vmest += objs[uid].size;
 }
@@ -134,8 +137,8 @@ OBJ& FullObj(const std::string& name, const std::string& type) {
   b.mv = 24;
   o.money = 11;
   o.material = "дерево";
-  o.desk[0] = "Первая.";
-  o.desk[1] = "Вторая.";
+  o.desk.Write(0) = "Первая.";
+  o.desk.Write(1) = "Вторая.";
   o.kol_desk = 2;
   o.what_to_snar = "sheya";
   o.kol_mest = 12;
@@ -167,30 +170,30 @@ const char* const kFullTail =
 // The whole file, byte for byte: block order, every key and each kind's part.
 TEST_F(StoreObjFile, WritesEveryBlockLineInOrder) {
   OBJ& gate = FullObj("врата", "portal");  // uid 1, inside the chest
-  gate.portal->door = DOOR_OPEN;
-  gate.portal->key = 31;
-  gate.portal->key_area = 32;
-  gate.portal->effects_player = "пэф";
-  gate.portal->area = 33;
-  gate.portal->room = 34;
-  gate.portal->desk_go[0] = "идет";
-  gate.portal->kol_desk_go = 1;
-  gate.portal->desk_go_to_all[0] = "приходит";
-  gate.portal->desk_go_to_all[1] = "тут";
-  gate.portal->kol_desk_go_to_all = 2;
+  gate.portal.Write().door = DOOR_OPEN;
+  gate.portal.Write().key = 31;
+  gate.portal.Write().key_area = 32;
+  gate.portal.Write().effects_player = "пэф";
+  gate.portal.Write().area = 33;
+  gate.portal.Write().room = 34;
+  gate.portal.Write().desk_go.Write(0) = "идет";
+  gate.portal.Write().kol_desk_go = 1;
+  gate.portal.Write().desk_go_to_all.Write(0) = "приходит";
+  gate.portal.Write().desk_go_to_all.Write(1) = "тут";
+  gate.portal.Write().kol_desk_go_to_all = 2;
   OBJ& chest = FullObj("сундук", "container");  // uid 2, carried
-  chest.container->vmest = 41;
-  chest.container->vmest_n = 42;
-  chest.container->key = 43;
-  chest.container->key_area = 44;
-  chest.container->flags_door = "фд";
-  chest.container->objs[0] = 1;
-  chest.container->size_inv = 1;
+  chest.container.Write().vmest = 41;
+  chest.container.Write().vmest_n = 42;
+  chest.container.Write().key = 43;
+  chest.container.Write().key_area = 44;
+  chest.container.Write().flags_door = "фд";
+  chest.container.Write().objs.Write(0) = 1;
+  chest.container.Write().size_inv = 1;
   chest.rescore = "yes";
   OBJ& bread = FullObj("хлеб", "eat");  // uid 3, carried
   bread.eat_plus = 51;
   OBJ& flask = FullObj("фляга", "sosud");  // uid 4, worn
-  SOSUD& v = flask.sosud;
+  SOSUD& v = flask.sosud.Write();
   v.plus.hp = 61;
   v.plus.mana = 62;
   v.plus.mv = 63;
@@ -237,25 +240,25 @@ TEST_F(StoreObjFile, ContainerVesselHelmetRoundTrip) {
   OBJ& vessel = NewObj("фляга", "sosud");
   vessel.ves = 2;
   vessel.size = 3;
-  vessel.sosud->vmest = 500;
-  vessel.sosud->kol_nap = 200;
-  vessel.sosud->door = DOOR_CLOSED;
-  vessel.sosud->key = 12;
-  vessel.sosud->plus.hp = 4;
-  vessel.sosud->name_1 = "вода";
-  vessel.sosud->name_nap = "вода";
+  vessel.sosud.Write().vmest = 500;
+  vessel.sosud.Write().kol_nap = 200;
+  vessel.sosud.Write().door = DOOR_CLOSED;
+  vessel.sosud.Write().key = 12;
+  vessel.sosud.Write().plus.hp = 4;
+  vessel.sosud.Write().name_1 = "вода";
+  vessel.sosud.Write().name_nap = "вода";
   int vessel_uid = vessel.uid;
 
   OBJ& bag = NewObj("мешок", "container");
   bag.ves = 7;  // its own 5 and the vessel's 2
-  bag.container->vmest = 100;
-  bag.container->vmest_n = 3;
-  bag.container->door = DOOR_LOCKED;
-  bag.container->key = 12;
-  bag.container->key_area = 3;
-  bag.container->objs[0] = vessel_uid;
-  bag.container->size_inv = 1;
-  bag.desk[0] = "Старый мешок.";
+  bag.container.Write().vmest = 100;
+  bag.container.Write().vmest_n = 3;
+  bag.container.Write().door = DOOR_LOCKED;
+  bag.container.Write().key = 12;
+  bag.container.Write().key_area = 3;
+  bag.container.Write().objs.Write(0) = vessel_uid;
+  bag.container.Write().size_inv = 1;
+  bag.desk.Write(0) = "Старый мешок.";
   bag.kol_desk = 1;
   int bag_uid = bag.uid;
 
@@ -267,10 +270,10 @@ TEST_F(StoreObjFile, ContainerVesselHelmetRoundTrip) {
   int helmet_uid = helmet.uid;
 
   OBJ& gate = NewObj("врата", "portal");
-  gate.portal->desk_go_out_all[0] = "$__ выходит из врат.";
-  gate.portal->kol_desk_go_out_all = 1;
-  gate.portal->area = 2;
-  gate.portal->room = 9;
+  gate.portal.Write().desk_go_out_all.Write(0) = "$__ выходит из врат.";
+  gate.portal.Write().kol_desk_go_out_all = 1;
+  gate.portal.Write().area = 2;
+  gate.portal.Write().room = 9;
   gate.dop_names = "врата ворота";
   int gate_uid = gate.uid;
 
@@ -352,11 +355,11 @@ TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
   OBJ& a = NewObj("ящик", "container");
   OBJ& b = NewObj("шкатулка", "container");
   int ua = a.uid, ub = b.uid;
-  objs[ua].container->objs[0] = ub;
-  objs[ua].container->objs[1] = ua;  // itself
-  objs[ua].container->size_inv = 2;
-  objs[ub].container->objs[0] = ua;  // back to its container
-  objs[ub].container->size_inv = 1;
+  objs[ua].container.Write().objs.Write(0) = ub;
+  objs[ua].container.Write().objs.Write(1) = ua;  // itself
+  objs[ua].container.Write().size_inv = 2;
+  objs[ub].container.Write().objs.Write(0) = ua;  // back to its container
+  objs[ub].container.Write().size_inv = 1;
   Carry(0, ua);
   std::string text = SaveObjPlayer(0);
   EXPECT_NE(text.find("OBJ\n" + std::to_string(ub) + "\n0\n~\n~\n"), std::string::npos);
@@ -369,8 +372,8 @@ TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
   for (int i = 0; i < 40; ++i) {
     int uid = NewObj("коробка", "container").uid;
     if (prev != 0) {
-      objs[prev].container->objs[0] = uid;
-      objs[prev].container->size_inv = 1;
+      objs[prev].container.Write().objs.Write(0) = uid;
+      objs[prev].container.Write().size_inv = 1;
     } else {
       outer = uid;
     }
@@ -397,7 +400,7 @@ TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
 
 TEST_F(StoreObjFile, CyclesInAReadFileAreCutAtLoad) {
   std::string box = "type container\ncontainer\nrescore no\nOBJ\n";
-  players[0].inventar.objs[0] = 1;
+  players[0].inventar.objs.Write(0) = 1;
   players[0].inventar.kol_objs = 1;
   LoadText(0, "#AREA 0\nbreak;\n#OBJ 1\n" + box + "2\n~\n~\nbreak;\n#OBJ 2\n" + box +
                   "1\n2\n~\n~\nbreak;\n");
@@ -416,7 +419,7 @@ TEST_F(StoreObjFile, CyclesInAReadFileAreCutAtLoad) {
   std::string deep = "#AREA 0\nbreak;\n";
   for (int i = 1; i <= 5000; ++i)
     deep += "#OBJ " + std::to_string(i) + "\n" + box + std::to_string(i + 1) + "\n~\n~\nbreak;\n";
-  players[0].inventar.objs[0] = 1;
+  players[0].inventar.objs.Write(0) = 1;
   players[0].inventar.kol_objs = 1;
   LoadText(0, deep);
   EXPECT_EQ(objs.size(), static_cast<std::size_t>(MAX_SAVED_NESTING + 1));
@@ -432,9 +435,9 @@ TEST_F(StoreObjFile, SavedUidsWithoutABlockAreDropped) {
 
   Player& p = players[1];
   p.name_1 = "Иван";
-  p.inventar.objs[0] = 999;  // lost block
-  p.inventar.objs[1] = ring_uid;
-  p.inventar.objs[2] = ring_uid;  // the same uid twice gives two objects
+  p.inventar.objs.Write(0) = 999;  // lost block
+  p.inventar.objs.Write(1) = ring_uid;
+  p.inventar.objs.Write(2) = ring_uid;  // the same uid twice gives two objects
   p.inventar.kol_objs = 3;
   p.inventar.ves = 50;
   p.inventar.vmest = 50;
@@ -464,9 +467,9 @@ TEST_F(StoreObjFile, RecountAfterADroppedUidStopsAtTheLimit) {
   const std::string text = SaveObjPlayer(0);
 
   Player& p = players[1];
-  p.inventar.objs[0] = anvil_uid;
-  p.inventar.objs[1] = 999;  // lost block: the sums are counted again
-  p.inventar.objs[2] = anvil_uid;
+  p.inventar.objs.Write(0) = anvil_uid;
+  p.inventar.objs.Write(1) = 999;  // lost block: the sums are counted again
+  p.inventar.objs.Write(2) = anvil_uid;
   p.inventar.kol_objs = 3;
   p.snaryajenie.golova = helmet_uid;
   p.snaryajenie.sheya = helmet_uid;
@@ -478,7 +481,7 @@ TEST_F(StoreObjFile, RecountAfterADroppedUidStopsAtTheLimit) {
 }
 
 TEST_F(StoreObjFile, HostileObjectFiles) {
-  players[0].inventar.objs[0] = 5;
+  players[0].inventar.objs.Write(0) = 5;
   players[0].inventar.kol_objs = 1;
   LoadText(0,
            "#AREA 7\r\nbreak;\r\n#OBJ 5\nname_1 меч\nves 99999999999999999999\n"
@@ -494,9 +497,9 @@ TEST_F(StoreObjFile, HostileObjectFiles) {
 
 TEST_F(StoreObjFile, SecondLoginCarriesNothingOfTheFirst) {
   OBJ& bag = NewObj("мешок", "container");
-  bag.desk[0] = "строка";
+  bag.desk.Write(0) = "строка";
   bag.kol_desk = 1;
-  bag.container->door = DOOR_LOCKED;
+  bag.container.Write().door = DOOR_LOCKED;
   Carry(0, bag.uid);
   std::string first = SaveObjPlayer(0);
   ResetWorld();
@@ -504,10 +507,10 @@ TEST_F(StoreObjFile, SecondLoginCarriesNothingOfTheFirst) {
   Carry(0, plain.uid);
   std::string second = SaveObjPlayer(0);
 
-  players[1].inventar.objs[0] = 1;
+  players[1].inventar.objs.Write(0) = 1;
   players[1].inventar.kol_objs = 1;
   LoadText(1, first);
-  players[2].inventar.objs[0] = 1;
+  players[2].inventar.objs.Write(0) = 1;
   players[2].inventar.kol_objs = 1;
   LoadText(2, second);
   const OBJ* o = FindObj(players[2].inventar.objs.at(0));
@@ -520,7 +523,7 @@ TEST_F(StoreObjFile, SecondLoginCarriesNothingOfTheFirst) {
 TEST_F(StoreObjFile, MissingObjectFileRecreatesNothing) {
   test_support::WorkDir work;
   ASSERT_TRUE(work.Enter("velmora_objs", {}));
-  players[0].inventar.objs[0] = 4;
+  players[0].inventar.objs.Write(0) = 4;
   players[0].inventar.kol_objs = 1;
   players[0].snaryajenie.sheya = 6;
   LoadObjPlayer(0, "ivan");

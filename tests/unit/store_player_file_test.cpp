@@ -114,11 +114,11 @@ Player Sample() {
   p.reg = 1;
   p.admin = 0;
   p.go = 1;
-  p.desk[0] = "Высокий и сильный.";
-  p.desk[1] = "  с бородой";
+  p.desk.Write(0) = "Высокий и сильный.";
+  p.desk.Write(1) = "  с бородой";
   p.kol_desk = 2;
-  p.inventar.objs[0] = 17;
-  p.inventar.objs[1] = 23;
+  p.inventar.objs.Write(0) = 17;
+  p.inventar.objs.Write(1) = 23;
   p.inventar.kol_objs = 2;
   p.inventar.ves = 12;
   p.inventar.vmest = 7;
@@ -247,7 +247,7 @@ TEST(StorePlayerFile, MissingKeysKeepTheSlotsValues) {
 TEST(StorePlayerFile, TextValuesNeverAddLines) {
   Player p = Sample();
   p.promt = "a\nreg 0\r\nb";
-  p.desk[1] = "line\nadmin 5";
+  p.desk.Write(1) = "line\nadmin 5";
   std::string text = Text(p);
   EXPECT_EQ(CountLines(text), 115);
   Player back = Read(text);

@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "foundation/player.h"
+#include "foundation/world.h"
 #include "store/tables.h"
 #include "support/tables_world_fixture.h"
 
@@ -266,8 +268,8 @@ TEST_F(LoadRacePlayerTest, AlignmentBySign) {
 
 TEST_F(LoadRacePlayerTest, CarriedObjectsAreNoLongerListed) {
   Player& p = players[1];
-  p.inventar.objs[0] = 5;
-  p.inventar.objs[1] = 6;
+  p.inventar.objs.Write(0) = 5;
+  p.inventar.objs.Write(1) = 6;
   p.inventar.kol_objs = 2;
   p.inventar.ves = 30;
   p.inventar.vmest = 20;

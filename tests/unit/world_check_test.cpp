@@ -6,6 +6,12 @@
 
 #include <functional>
 
+#include "foundation/create.h"
+#include "foundation/lists.h"
+#include "foundation/obj.h"
+#include "foundation/player.h"
+#include "foundation/uid_lists.h"
+#include "foundation/world.h"
 #include "mechanics/combat.h"
 #include "support/hand_world.h"
 #include "support/world_builder.h"
@@ -23,8 +29,8 @@ struct Scene {
   Scene() {
     w.Room(1, 1, "Площадь", {});
     OBJ& b = Thing(w, 1, "Мешок", "container", 2, 0);
-    b.container->vmest = 100;
-    ListAppend(b.container->objs, b.container->size_inv, 2);
+    b.container.Write().vmest = 100;
+    ListAppend(b.container.Write().objs, b.container.Write().size_inv, 2);
     Thing(w, 2, "Камень", "", 7, 3);
     Thing(w, 3, "Хлеб", "eat", 1, 1);
     Thing(w, 4, "Меч", "", 10, 5);
@@ -88,7 +94,7 @@ TEST(WorldCheck, NamesEachPlantedFault) {
       {"the stone taken out of the bag without its weight",
        [](Scene& s) {
          OBJ& bag = objs[s.bag];
-         ListRemove(bag.container->objs, bag.container->size_inv, 0);
+         ListRemove(bag.container.Write().objs, bag.container.Write().size_inv, 0);
          ListAppend(players[0].inventar.objs, players[0].inventar.kol_objs, s.stone);
          players[0].inventar.ves += 7;
          players[0].inventar.vmest += 3;

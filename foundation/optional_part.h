@@ -3,15 +3,16 @@
 #include <memory>
 
 // A part of a record that most records never use (the portal, container and
-// vessel parts of an object): stored only once something writes it. Absent, it
-// reads as a default part; a write through a non-const access makes it. It
-// copies and compares as the value it stands for.
+// vessel parts of an object): held only once something writes it. Every read
+// is const and never makes it: absent, it reads as a default part. Only
+// Write() (or assigning a value) makes it. It copies as the value it stands for.
 template <class T>
-class Part {
+class OptionalPart {
  public:
-  Part() = default;
-  Part(const Part& other) : part_(other.part_ ? std::make_unique<T>(*other.part_) : nullptr) {}
-  Part& operator=(const Part& other) {
+  OptionalPart() = default;
+  OptionalPart(const OptionalPart& other)
+      : part_(other.part_ ? std::make_unique<T>(*other.part_) : nullptr) {}
+  OptionalPart& operator=(const OptionalPart& other) {
     if (this == &other) return *this;
     if (!other.part_)
       part_.reset();
@@ -21,19 +22,22 @@ class Part {
       part_ = std::make_unique<T>(*other.part_);
     return *this;
   }
-  Part(Part&&) noexcept = default;
-  Part& operator=(Part&&) noexcept = default;
-  Part& operator=(const T& value) {
+  OptionalPart(OptionalPart&&) noexcept = default;
+  OptionalPart& operator=(OptionalPart&&) noexcept = default;
+  OptionalPart& operator=(const T& value) {
     Write() = value;
     return *this;
   }
 
   const T* operator->() const { return &Read(); }
-  T* operator->() { return &Write(); }
   const T& operator*() const { return Read(); }
-  T& operator*() { return Write(); }
   operator const T&() const { return Read(); }
-  operator T&() { return Write(); }
+
+  // The part to write, made (default) when absent.
+  T& Write() {
+    if (!part_) part_ = std::make_unique<T>();
+    return *part_;
+  }
 
   // True once something wrote the part.
   bool stored() const { return part_ != nullptr; }
@@ -42,10 +46,6 @@ class Part {
   const T& Read() const {
     static const T none{};
     return part_ ? *part_ : none;
-  }
-  T& Write() {
-    if (!part_) part_ = std::make_unique<T>();
-    return *part_;
   }
 
   std::unique_ptr<T> part_;
