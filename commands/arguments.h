@@ -5,12 +5,12 @@
 
 #include <string>
 
-struct TWO_NAMES {
+struct TwoNames {
   std::string first;
   std::string second;
 };
 
-inline TWO_NAMES SplitTwoNames(const std::string& argument) {
+inline TwoNames SplitTwoNames(const std::string& argument) {
   const std::size_t blank = argument.find(' ');
   if (blank == std::string::npos) return {argument, argument};
   return {argument.substr(0, blank), argument.substr(blank + 1)};

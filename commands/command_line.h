@@ -4,13 +4,16 @@
 
 #include <string>
 
+// What became of a line: nothing matched it, a command matched, or "!"
+// answered it (with its own prompt).
+enum class Handled { kNothing, kMatched, kAnswered };
+
 // The actor, the line as the table's tests see it (the first word, or from
-// the marker row on the whole line, lower-cased) and the handled mark (0
-// nothing matched, 1 a command matched, 2 "!" answered).
-struct COMMAND_LINE {
+// the marker row on the whole line, lower-cased) and the handled mark.
+struct CommandLine {
   int slot = 0;
   std::string line;
-  int handled = 0;
+  Handled handled = Handled::kNothing;
 };
 
-using CommandHandler = void (*)(COMMAND_LINE& cmd);
+using CommandHandler = void (*)(CommandLine& cmd);

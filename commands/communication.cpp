@@ -8,37 +8,37 @@
 #include "mechanics/targets.h"
 #include "output/messages.h"
 
-void CommandSay(COMMAND_LINE& cmd) {
+void CommandSay(CommandLine& cmd) {
   const std::string text = CommandArgument(cmd.line);
   SendToAllRoomMeEffects(cmd.slot,
-                         ColoredPlayerToken(cmd.slot, CASE_NOMINATIVE) + " произносит '{G" +
+                         ColoredPlayerToken(cmd.slot, kNominative) + " произносит '{G" +
                              LiteralInTemplate(text) + "{w'.",
                          true, true);
   SendMe(cmd.slot, "Ты произносишь '{G" + text + "{w'");
 }
 
-void CommandShout(COMMAND_LINE& cmd) {
+void CommandShout(CommandLine& cmd) {
   const std::string text = CommandArgument(cmd.line);
-  SendToAllAreMeEffects(cmd.slot, ColoredPlayerToken(cmd.slot, CASE_NOMINATIVE) + " кричит '{M" +
+  SendToAllAreMeEffects(cmd.slot, ColoredPlayerToken(cmd.slot, kNominative) + " кричит '{M" +
                                       LiteralInTemplate(text) + "{w'.");
   SendMe(cmd.slot, "Ты кричишь '{M" + text + "{w'");
 }
 
-void CommandPray(COMMAND_LINE& cmd) {
+void CommandPray(CommandLine& cmd) {
   const std::string text = CommandArgument(cmd.line);
   SendToAllImmortals(cmd.slot,
                      "{W" + players[cmd.slot].name_1 + "{w говорит богам: '{R" + text + "{w'");
   SendMe(cmd.slot, "Ты говоришь богам: '{R" + text + "{w'");
 }
 
-void CommandOoc(COMMAND_LINE& cmd) {
+void CommandOoc(CommandLine& cmd) {
   const std::string message =
       "{y[OOC]{w " + players[cmd.slot].name_1 + ": {y'" + CommandArgument(cmd.line) + "'{w.";
   SendToAllGame(cmd.slot, message);
   SendMe(cmd.slot, message);
 }
 
-void CommandAnswer(COMMAND_LINE& cmd) {
+void CommandAnswer(CommandLine& cmd) {
   std::string argument = CommandArgument(cmd.line);
   std::string name = argument;
   std::string text = argument;

@@ -5,11 +5,11 @@
 
 #include "commands/command_line.h"
 
-void CommandSay(COMMAND_LINE& cmd);    // "сказ " text
-void CommandShout(COMMAND_LINE& cmd);  // "крич " text
-void CommandPray(COMMAND_LINE& cmd);   // "мол " text
-void CommandOoc(COMMAND_LINE& cmd);    // "ооц " text
+void CommandSay(CommandLine& cmd);    // "сказ " text
+void CommandShout(CommandLine& cmd);  // "крич " text
+void CommandPray(CommandLine& cmd);   // "мол " text
+void CommandOoc(CommandLine& cmd);    // "ооц " text
 // "откл " name text: the first other player in the game whose name begins
 // with the name (first letter made capital) hears the text; a name alone is
 // its own text and must be typed in the name's exact case.
-void CommandAnswer(COMMAND_LINE& cmd);
+void CommandAnswer(CommandLine& cmd);

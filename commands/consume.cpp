@@ -16,28 +16,28 @@ namespace {
 constexpr int kSatedMargin = 10;
 
 // The carried object (then, when asked, the room's) named by the argument;
-// its uid and place, or TARGET_NONE after "Здесь этого не видно.".
-TARGET FindThing(int slot, const std::string& name, std::initializer_list<int> sources) {
-  TARGET target = FindTarget(slot, SplitNumberName(name), sources);
-  if (target.kind == TARGET_NONE) SendString(slot, "Здесь этого не видно.", true);
+// its uid and place, or kTargetNone after "Здесь этого не видно.".
+Target FindThing(int slot, const std::string& name, std::initializer_list<TargetSource> sources) {
+  Target target = FindTarget(slot, SplitNumberName(name), sources);
+  if (target.kind == kTargetNone) SendString(slot, "Здесь этого не видно.", true);
   return target;
 }
 
 // Pouring and filling: a carried vessel with its lid open or absent, then the
 // rule with the second name ("вылить фляга наружу"; one word names both).
-void WithVessel(COMMAND_LINE& cmd, void (*rule)(int slot, int uid, std::string second)) {
-  const TWO_NAMES names = SplitTwoNames(CommandArgument(cmd.line));
-  TARGET target = FindThing(cmd.slot, names.first, {SOURCE_INVENTORY});
-  if (target.kind == TARGET_NONE) return;
+void WithVessel(CommandLine& cmd, void (*rule)(int slot, int uid, std::string second)) {
+  const TwoNames names = SplitTwoNames(CommandArgument(cmd.line));
+  Target target = FindThing(cmd.slot, names.first, {kSourceInventory});
+  if (target.kind == kTargetNone) return;
   if (TestVesselOpen(cmd.slot, ObjOrEmpty(target.id))) rule(cmd.slot, target.id, names.second);
 }
 
 }  // namespace
 
-void CommandEat(COMMAND_LINE& cmd) {
+void CommandEat(CommandLine& cmd) {
   const int slot = cmd.slot;
-  TARGET target = FindThing(slot, CommandArgument(cmd.line), {SOURCE_INVENTORY});
-  if (target.kind == TARGET_NONE) return;
+  Target target = FindThing(slot, CommandArgument(cmd.line), {kSourceInventory});
+  if (target.kind == kTargetNone) return;
   const OBJ& food = ObjOrEmpty(target.id);
   Player& p = players[slot];
   if (food.type != "eat") {
@@ -48,10 +48,10 @@ void CommandEat(COMMAND_LINE& cmd) {
     SendString(slot, "Ты пока слишком сыт.", true);
     return;
   }
-  SendToAllRoomMeEffects(slot,
-                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " съедает " +
-                             ObjToken(target.id, CASE_ACCUSATIVE) + ".",
-                         true, true);
+  SendToAllRoomMeEffects(
+      slot,
+      ColoredPlayerToken(slot, kNominative) + " съедает " + ObjToken(target.id, kAccusative) + ".",
+      true, true);
   SendString(slot, "Ты съедаешь " + food.name_4, true);
   if (p.eat <= p.golod && static_cast<long long>(p.eat) + food.eat_plus > p.golod)
     SendString(slot, "Ты больше не чувствуешь голода.", true);
@@ -65,10 +65,10 @@ void CommandEat(COMMAND_LINE& cmd) {
   if (OBJ* eaten = FindObj(target.id)) eaten->exists = false;
 }
 
-void CommandDrink(COMMAND_LINE& cmd) {
-  TARGET target =
-      FindThing(cmd.slot, CommandArgument(cmd.line), {SOURCE_INVENTORY, SOURCE_ROOM_OBJS});
-  if (target.kind == TARGET_NONE) return;
+void CommandDrink(CommandLine& cmd) {
+  Target target =
+      FindThing(cmd.slot, CommandArgument(cmd.line), {kSourceInventory, kSourceRoomObjs});
+  if (target.kind == kTargetNone) return;
   const OBJ& vessel = ObjOrEmpty(target.id);
   if (vessel.type != "sosud")
     SendString(cmd.slot, "Из " + vessel.name_2 + " нельзя пить.", true);
@@ -78,6 +78,6 @@ void CommandDrink(COMMAND_LINE& cmd) {
     DrinkPlayerFromObj(cmd.slot, target.id);
 }
 
-void CommandPour(COMMAND_LINE& cmd) { WithVessel(cmd, VilitFromObj); }
+void CommandPour(CommandLine& cmd) { WithVessel(cmd, VilitFromObj); }
 
-void CommandFill(COMMAND_LINE& cmd) { WithVessel(cmd, NapolnFromObj); }
+void CommandFill(CommandLine& cmd) { WithVessel(cmd, NapolnFromObj); }

@@ -4,7 +4,7 @@
 
 #include "commands/command_line.h"
 
-void CommandEat(COMMAND_LINE& cmd);    // "есть " food
-void CommandDrink(COMMAND_LINE& cmd);  // "пить " vessel
-void CommandPour(COMMAND_LINE& cmd);   // "вылить " vessel "наружу" | vessel
-void CommandFill(COMMAND_LINE& cmd);   // "наполнить " vessel source
+void CommandEat(CommandLine& cmd);    // "есть " food
+void CommandDrink(CommandLine& cmd);  // "пить " vessel
+void CommandPour(CommandLine& cmd);   // "вылить " vessel "наружу" | vessel
+void CommandFill(CommandLine& cmd);   // "наполнить " vessel source

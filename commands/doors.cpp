@@ -11,18 +11,18 @@ namespace {
 
 // The answers of an exit door, by verb and state (1 open, 2 closed,
 // 3 locked): the state is always judged before the lock.
-const DOOR_ANSWERS kExitAnswers[NUM_DOOR_VERBS] = {
+const DoorAnswers kExitAnswers[kNumDoorVerbs] = {
     {{nullptr, "Тут открыто.", nullptr, "Тут заперто."}, {}},
     {{nullptr, nullptr, "Тут закрыто.", "Тут закрыто."}, {}},
     {{nullptr, "Тут открыто.", nullptr, "Здесь уже заперто."}, {}},
     {{nullptr, "Тут открыто.", "Здесь уже отперто.", nullptr}, {}},
 };
 
-struct DIRECTION_WORD {
+struct DirectionWord {
   const char* word;
   int direction;
 };
-const DIRECTION_WORD kDirectionWords[] = {
+const DirectionWord kDirectionWords[] = {
     {"с", DIR_NORTH}, {"север", DIR_NORTH}, {"з", DIR_WEST}, {"запад", DIR_WEST},
     {"ю", DIR_SOUTH}, {"юг", DIR_SOUTH},    {"в", DIR_EAST}, {"восток", DIR_EAST},
     {"х", DIR_UP},    {"вверх", DIR_UP},    {"н", DIR_DOWN}, {"вниз", DIR_DOWN},
@@ -32,14 +32,14 @@ const DIRECTION_WORD kDirectionWords[] = {
 // The far side of a passage: the room beyond, its area and room number, when
 // its door the opposite way leads back into the actor's room. Looking for it
 // creates nothing.
-struct FAR_SIDE {
+struct FarSideRoom {
   ROOM* room = nullptr;
   int area = 0;
   int room_number = 0;
 };
 
-FAR_SIDE FarSide(const EXITS& near, int d, int o) {
-  FAR_SIDE far;
+FarSideRoom FarSide(const EXITS& near, int d, int o) {
+  FarSideRoom far;
   if (near.exit_area[d] == 0) {
     far.area = ::area;
     far.room_number = near.exit[d];
@@ -48,12 +48,12 @@ FAR_SIDE FarSide(const EXITS& near, int d, int o) {
     far.room_number = near.exit_area_room[d];
   }
   ROOM* beyond = far.room_number != 0 ? FindRoom(far.area, far.room_number) : nullptr;
-  if (beyond == nullptr) return FAR_SIDE();
+  if (beyond == nullptr) return FarSideRoom();
   const EXITS& back = beyond->exits;
   const bool leads_back = near.exit_area[d] == 0
                               ? back.exit[o] == ::room
                               : back.exit_area_room[o] == ::room && back.exit_area[o] == ::area;
-  if (!leads_back) return FAR_SIDE();
+  if (!leads_back) return FarSideRoom();
   far.room = beyond;
   return far;
 }
@@ -68,9 +68,9 @@ bool SameLock(const EXITS& near, int d, const EXITS& back, int o, int far_area) 
   return near_area == back_area;
 }
 
-void WorkFarSide(int slot, const EXITS& near, int d, const DOOR_VERB& verb) {
+void WorkFarSide(int slot, const EXITS& near, int d, const DoorVerb& verb) {
   const int o = Opposite(d);
-  FAR_SIDE far = FarSide(near, d, o);
+  FarSideRoom far = FarSide(near, d, o);
   if (far.room == nullptr) return;
   EXITS& back = far.room->exits;
   if (back.door[o] != verb.acts_on) return;
@@ -84,15 +84,15 @@ void WorkFarSide(int slot, const EXITS& near, int d, const DOOR_VERB& verb) {
 // Any argument that is no direction: the N-th matching object carried, then
 // lying in the room.
 void WorkObjectDoor(int slot, const std::string& argument, int verb) {
-  TARGET target = FindTarget(slot, SplitNumberName(argument), {SOURCE_INVENTORY, SOURCE_ROOM_OBJS});
-  if (target.kind != TARGET_OBJ) {
+  Target target = FindTarget(slot, SplitNumberName(argument), {kSourceInventory, kSourceRoomObjs});
+  if (target.kind != kTargetObj) {
     SendString(slot, "Тут таких нет.", true);
     return;
   }
   WorkDoorObj(slot, target.id, verb);
 }
 
-void DoorCommand(COMMAND_LINE& cmd, int verb) {
+void DoorCommand(CommandLine& cmd, int verb) {
   const std::string argument = CommandArgument(cmd.line);
   const int direction = DoorDirectionByWord(argument);
   if (direction < 0)
@@ -104,14 +104,14 @@ void DoorCommand(COMMAND_LINE& cmd, int verb) {
 }  // namespace
 
 int DoorDirectionByWord(const std::string& word) {
-  for (const DIRECTION_WORD& w : kDirectionWords)
+  for (const DirectionWord& w : kDirectionWords)
     if (word == w.word) return w.direction;
   return -1;
 }
 
 void WorkExitDoor(int slot, int d, int verb_kind) {
-  if (!ValidDirection(d) || verb_kind < 0 || verb_kind >= NUM_DOOR_VERBS) return;
-  const DOOR_VERB& verb = door_verbs[verb_kind];
+  if (!ValidDirection(d) || verb_kind < 0 || verb_kind >= kNumDoorVerbs) return;
+  const DoorVerb& verb = door_verbs[verb_kind];
   ROOM* here = FindRoom(::area, ::room);
   const EXITS& seen = RoomOrEmpty(::area, ::room).exits;
   const int key_area = seen.key_area[d] != 0 ? seen.key_area[d] : ::area;
@@ -126,7 +126,7 @@ void WorkExitDoor(int slot, int d, int verb_kind) {
   WorkFarSide(slot, near, d, verb);
 }
 
-void CommandOpen(COMMAND_LINE& cmd) { DoorCommand(cmd, DOOR_VERB_OPEN); }
-void CommandClose(COMMAND_LINE& cmd) { DoorCommand(cmd, DOOR_VERB_CLOSE); }
-void CommandLock(COMMAND_LINE& cmd) { DoorCommand(cmd, DOOR_VERB_LOCK); }
-void CommandUnlock(COMMAND_LINE& cmd) { DoorCommand(cmd, DOOR_VERB_UNLOCK); }
+void CommandOpen(CommandLine& cmd) { DoorCommand(cmd, kDoorVerbOpen); }
+void CommandClose(CommandLine& cmd) { DoorCommand(cmd, kDoorVerbClose); }
+void CommandLock(CommandLine& cmd) { DoorCommand(cmd, kDoorVerbLock); }
+void CommandUnlock(CommandLine& cmd) { DoorCommand(cmd, kDoorVerbUnlock); }

@@ -7,14 +7,14 @@
 #include "commands/command_line.h"
 
 // The exit door of the current room in that direction, for the acting
-// player, by verb (DOOR_VERB_KIND): the near side, then the far side.
+// player, by verb (DoorVerbKind): the near side, then the far side.
 void WorkExitDoor(int slot, int direction, int verb);
 
 // The direction an argument names ("с", "север", ... "н", "вниз", "вн");
 // -1 for any other text.
 int DoorDirectionByWord(const std::string& word);
 
-void CommandOpen(COMMAND_LINE& cmd);    // "откр "
-void CommandClose(COMMAND_LINE& cmd);   // "закр "
-void CommandLock(COMMAND_LINE& cmd);    // "зап "
-void CommandUnlock(COMMAND_LINE& cmd);  // "отп "
+void CommandOpen(CommandLine& cmd);    // "откр "
+void CommandClose(CommandLine& cmd);   // "закр "
+void CommandLock(CommandLine& cmd);    // "зап "
+void CommandUnlock(CommandLine& cmd);  // "отп "

@@ -30,8 +30,8 @@ void AttackMob(int slot, int mob) {
     return;
   }
   SendToAllRoomMeEffects(slot,
-                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " нападает на " +
-                             ColoredMobToken(mob, CASE_ACCUSATIVE) + ".",
+                         ColoredPlayerToken(slot, kNominative) + " нападает на " +
+                             ColoredMobToken(mob, kAccusative) + ".",
                          true, true);
   int types = p.fight_count;
   ListAppend(p.fight_types, types, std::string("mob"));
@@ -49,25 +49,25 @@ int FleeDivisor(int opponents) {
 
 }  // namespace
 
-void CommandAttack(COMMAND_LINE& cmd) {
+void CommandAttack(CommandLine& cmd) {
   const int slot = cmd.slot;
   StandPlayer(slot);
-  if (!TestStartCommand(slot, GATE_BOY)) return;
-  const TARGET target = FindTarget(slot, SplitNumberName(CommandArgument(cmd.line)),
-                                   {SOURCE_ROOM_MOBS, SOURCE_ROOM_PLAYERS});
+  if (!TestStartCommand(slot, kGateBoy)) return;
+  const Target target = FindTarget(slot, SplitNumberName(CommandArgument(cmd.line)),
+                                   {kSourceRoomMobs, kSourceRoomPlayers});
   switch (target.kind) {
-    case TARGET_MOB: AttackMob(slot, target.id); return;
-    case TARGET_PLAYER:
+    case kTargetMob: AttackMob(slot, target.id); return;
+    case kTargetPlayer:
       SendToAllRoomMeEffects(slot,
-                             ColoredPlayerToken(slot, CASE_NOMINATIVE) + " нападает на " +
-                                 ColoredPlayerToken(target.id, CASE_ACCUSATIVE) + ".",
+                             ColoredPlayerToken(slot, kNominative) + " нападает на " +
+                                 ColoredPlayerToken(target.id, kAccusative) + ".",
                              true, true);
       return;
     default: SendString(slot, "Тут таких нет.", true);
   }
 }
 
-void CommandFlee(COMMAND_LINE& cmd) {
+void CommandFlee(CommandLine& cmd) {
   const int slot = cmd.slot;
   Player& p = players[slot];
   // Opponents that are gone weigh nothing in the roll.
@@ -91,8 +91,7 @@ void CommandFlee(COMMAND_LINE& cmd) {
   if (pick == k) {
     SendString(slot, "Ты пытаешься сбежать, но у тебя не получается!", true);
     SendToAllRoomMeEffects(
-        slot,
-        ColoredPlayerToken(slot, CASE_NOMINATIVE) + " пытается сбежать, но у него не получается!",
+        slot, ColoredPlayerToken(slot, kNominative) + " пытается сбежать, но у него не получается!",
         true, true);
     return;
   }
@@ -100,9 +99,9 @@ void CommandFlee(COMMAND_LINE& cmd) {
   const int to_room = exits.exit[directions[pick]];
   p.fight_count = 0;
   SendString(slot, "Ты сбегаешь!", true);
-  SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, CASE_NOMINATIVE) + " убегает.", true, true);
+  SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, kNominative) + " убегает.", true, true);
   p.room = to_room;
-  SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, CASE_NOMINATIVE) + " сбегает из боя...",
-                         true, true);
+  SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, kNominative) + " сбегает из боя...", true,
+                         true);
   CoutLocation(slot);
 }

@@ -6,6 +6,6 @@
 
 // "убить ", "уб ", "у " name: stands the attacker up, then the gate "boy";
 // a mob of the room joins his opponents and the first round runs at once.
-void CommandAttack(COMMAND_LINE& cmd);
+void CommandAttack(CommandLine& cmd);
 // "сбежать", "сбеж": a dexterity roll and a usable exit, both drawn.
-void CommandFlee(COMMAND_LINE& cmd);
+void CommandFlee(CommandLine& cmd);

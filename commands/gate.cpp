@@ -5,9 +5,9 @@
 
 namespace {
 
-const char* const ASLEEP = "Ты собираешься сделать это во сне?";
-const char* const SEATED = "Может, лучше сначала встать?";
-const char* const FIGHTING = "Ты еще сражаешься!";
+const char* const kAsleep = "Ты собираешься сделать это во сне?";
+const char* const kSeated = "Может, лучше сначала встать?";
+const char* const kFighting = "Ты еще сражаешься!";
 
 bool Refuse(int slot, const std::string& text) {
   SendString(slot, text, true);
@@ -16,7 +16,7 @@ bool Refuse(int slot, const std::string& text) {
 
 }  // namespace
 
-bool TestStartCommand(int slot, GATE_KEY key) {
+bool TestStartCommand(int slot, GateKey key) {
   const Player& p = players[slot];
   const bool standing = p.sost == "normal";
   const bool seated = p.sost == "sit";
@@ -26,38 +26,41 @@ bool TestStartCommand(int slot, GATE_KEY key) {
   // A position outside the three words has no refusal text of its own:
   // such a refusal goes out as an empty line.
   switch (key) {
-    case GATE_LOOK_ROOM:
-    case GATE_GDE:
-    case GATE_EAT:
-    case GATE_DRINK:
+    case kGateLookRoom:
+    case kGateGde:
+    case kGateEat:
+    case kGateDrink:
       if (standing || seated) return true;
-      return Refuse(slot, asleep ? ASLEEP : "");
-    case GATE_DELAT:
+      return Refuse(slot, asleep ? kAsleep : "");
+    case kGateDelat:
       if (standing) return true;
-      if (fighting) return Refuse(slot, FIGHTING);
-      return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
-    case GATE_GO:
+      if (fighting) return Refuse(slot, kFighting);
+      return Refuse(slot, asleep ? kAsleep : seated ? kSeated : "");
+    case kGateGo:
       if (standing && !fighting) return true;
-      if (fighting) return Refuse(slot, FIGHTING);
-      return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
-    case GATE_RUN:
+      if (fighting) return Refuse(slot, kFighting);
+      return Refuse(slot, asleep ? kAsleep : seated ? kSeated : "");
+    case kGateRun:
       if (fighting) return true;
-      return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : standing ? "Ты не сражаешься." : "");
-    case GATE_BOY:
+      return Refuse(slot, asleep     ? kAsleep
+                          : seated   ? kSeated
+                          : standing ? "Ты не сражаешься."
+                                     : "");
+    case kGateBoy:
       if (standing) return true;
-      return Refuse(slot, asleep ? ASLEEP : seated ? SEATED : "");
-    case GATE_SCORE:
-    case GATE_SYSTEM: return true;
-    case GATE_SLEEP:
+      return Refuse(slot, asleep ? kAsleep : seated ? kSeated : "");
+    case kGateScore:
+    case kGateSystem: return true;
+    case kGateSleep:
       if (!asleep && !fighting) return true;
-      return Refuse(slot, asleep ? "Ты уже спишь." : FIGHTING);
-    case GATE_SIT:
+      return Refuse(slot, asleep ? "Ты уже спишь." : kFighting);
+    case kGateSit:
       if (!asleep && !seated && !fighting) return true;
-      return Refuse(slot, asleep ? ASLEEP : seated ? "Ты уже сидишь." : FIGHTING);
-    case GATE_STAND:
+      return Refuse(slot, asleep ? kAsleep : seated ? "Ты уже сидишь." : kFighting);
+    case kGateStand:
       if (!standing) return true;
       return Refuse(slot, "Ты уже стоишь.");
-    case GATE_NONE: break;
+    case kGateNone: break;
   }
   return false;
 }

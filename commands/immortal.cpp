@@ -14,7 +14,7 @@ void SaveAllAndStop() {
 
 }  // namespace
 
-void CommandReboot(COMMAND_LINE& cmd) {
+void CommandReboot(CommandLine& cmd) {
   const std::string argument = CommandArgument(cmd.line);
   if (argument == "now") {
     SaveAllAndStop();

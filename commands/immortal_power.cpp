@@ -40,27 +40,26 @@ void RestoreWornBonuses(int slot, bool food) {
 void KillMob(int slot, int mob) {
   SendString(slot, "Ты хладнокровно убиваешь {Y" + MobOrEmpty(mob).name_4 + "{w.", true);
   SendToAllRoomMeEffects(slot,
-                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " хладнокровно убивает " +
-                             ColoredMobToken(mob, CASE_GENITIVE) + ".",
+                         ColoredPlayerToken(slot, kNominative) + " хладнокровно убивает " +
+                             ColoredMobToken(mob, kGenitive) + ".",
                          false, true);
   MobDeath(mob);
 }
 
 void KillPlayer(int slot, int victim) {
-  const std::string victim_name = ColoredPlayerToken(victim, CASE_GENITIVE);
+  const std::string victim_name = ColoredPlayerToken(victim, kGenitive);
   SendToPlayerEffects(slot, "Ты хладнокровно убиваешь " + victim_name + ".", false, true);
   SendToAllRoomMeEffects(
-      slot,
-      ColoredPlayerToken(slot, CASE_NOMINATIVE) + " хладнокровно убивает " + victim_name + ".",
+      slot, ColoredPlayerToken(slot, kNominative) + " хладнокровно убивает " + victim_name + ".",
       false, true);
   PlayerDeath(victim, slot);
 }
 
 }  // namespace
 
-void CommandRepop(COMMAND_LINE& cmd) { Repop(players[cmd.slot].area, cmd.slot); }
+void CommandRepop(CommandLine& cmd) { Repop(players[cmd.slot].area, cmd.slot); }
 
-void CommandResetSelf(COMMAND_LINE& cmd) {
+void CommandResetSelf(CommandLine& cmd) {
   Player& p = players[cmd.slot];
   const int race = RaceByName(p.rasa);
   if (race < 0) return;
@@ -72,7 +71,7 @@ void CommandResetSelf(COMMAND_LINE& cmd) {
   RestoreWornBonuses(cmd.slot, true);
 }
 
-void CommandLevelUp(COMMAND_LINE& cmd) {
+void CommandLevelUp(CommandLine& cmd) {
   // A huge count would stall the server; the stats saturate long before.
   const int count = std::min(ReadNumber(CommandArgument(cmd.line)), kMaxLevelsOfCommand);
   CalculateLevelPlayer(cmd.slot, count);
@@ -80,15 +79,15 @@ void CommandLevelUp(COMMAND_LINE& cmd) {
   RestoreWornBonuses(cmd.slot, false);
 }
 
-void CommandDestroy(COMMAND_LINE& cmd) {
+void CommandDestroy(CommandLine& cmd) {
   const int slot = cmd.slot;
   ::area = players[slot].area;
   ::room = players[slot].room;
-  const TARGET target = FindTarget(slot, SplitNumberName(CommandArgument(cmd.line)),
-                                   {SOURCE_ROOM_MOBS, SOURCE_ROOM_PLAYERS});
-  if (target.kind == TARGET_MOB) {
+  const Target target = FindTarget(slot, SplitNumberName(CommandArgument(cmd.line)),
+                                   {kSourceRoomMobs, kSourceRoomPlayers});
+  if (target.kind == kTargetMob) {
     KillMob(slot, target.id);
-  } else if (target.kind == TARGET_PLAYER) {
+  } else if (target.kind == kTargetPlayer) {
     KillPlayer(slot, target.id);
   } else {
     SendString(slot, "Тут таких нет.", true);

@@ -26,7 +26,7 @@ void MoveAndShow(int slot, int area_number, int room_number) {
 }
 
 // The template chosen by a creation: its area and whether it is a mob.
-struct CHOSEN_TEMPLATE {
+struct ChosenTemplate {
   int area = 0;
   int number = 0;
   bool mob = false;
@@ -35,10 +35,10 @@ struct CHOSEN_TEMPLATE {
 
 // Walks one area's object templates, then its mob templates, counting the
 // matches of the name; true once the selected one is reached.
-bool ChooseInArea(const AREA& a, const NumberName& target, int& count, CHOSEN_TEMPLATE& chosen) {
+bool ChooseInArea(const AREA& a, const NumberName& target, int& count, ChosenTemplate& chosen) {
   auto pick = [&](const NAMES& names, int number, bool mob) {
     if (!StartsWith(DoParam(names.name_1), target.name) || !TakeMatch(count)) return false;
-    chosen = CHOSEN_TEMPLATE{a.number, number, mob, true};
+    chosen = ChosenTemplate{a.number, number, mob, true};
     return true;
   };
   for (int i = 0; i < a.kol_objs; ++i) {
@@ -52,8 +52,8 @@ bool ChooseInArea(const AREA& a, const NumberName& target, int& count, CHOSEN_TE
   return false;
 }
 
-CHOSEN_TEMPLATE ChooseTemplate(int own_area, const NumberName& target) {
-  CHOSEN_TEMPLATE chosen;
+ChosenTemplate ChooseTemplate(int own_area, const NumberName& target) {
+  ChosenTemplate chosen;
   int count = target.number;
   if (const AREA* own = FindArea(own_area)) {
     if (ChooseInArea(*own, target, count, chosen)) return chosen;
@@ -69,15 +69,15 @@ CHOSEN_TEMPLATE ChooseTemplate(int own_area, const NumberName& target) {
 
 }  // namespace
 
-void CommandAreaTeleport(COMMAND_LINE& cmd) {
+void CommandAreaTeleport(CommandLine& cmd) {
   MoveAndShow(cmd.slot, ReadNumber(CommandArgument(cmd.line)), 1);
 }
 
-void CommandRoomTeleport(COMMAND_LINE& cmd) {
+void CommandRoomTeleport(CommandLine& cmd) {
   MoveAndShow(cmd.slot, players[cmd.slot].area, ReadNumber(CommandArgument(cmd.line)));
 }
 
-void CommandAreaList(COMMAND_LINE& cmd) {
+void CommandAreaList(CommandLine& cmd) {
   SendString(cmd.slot, "Подключенные арии:", true);
   for (int i = 0; i < ar; ++i) {
     const AREA& a = AreaOrEmpty(AreaNumberAt(i));
@@ -86,18 +86,18 @@ void CommandAreaList(COMMAND_LINE& cmd) {
   }
 }
 
-void CommandWorldCount(COMMAND_LINE& cmd) {
+void CommandWorldCount(CommandLine& cmd) {
   SendString(cmd.slot, "В мире всего:", true);
   SendString(cmd.slot, "     Мобов: {W" + itos(max_uid_mobs) + "{w", true);
   SendString(cmd.slot, "     Вещей: {W" + itos(max_uid_objs) + "{w", true);
   SendString(cmd.slot, "     Арий: {W" + itos(ar) + "{w", true);
 }
 
-void CommandCreate(COMMAND_LINE& cmd) {
+void CommandCreate(CommandLine& cmd) {
   Player& p = players[cmd.slot];
   ::area = p.area;
   ::room = p.room;
-  const CHOSEN_TEMPLATE chosen = ChooseTemplate(p.area, SplitNumberName(CommandArgument(cmd.line)));
+  const ChosenTemplate chosen = ChooseTemplate(p.area, SplitNumberName(CommandArgument(cmd.line)));
   // A template whose header number reads 0 makes no instance.
   const int uid = !chosen.found ? 0
                   : chosen.mob  ? CreateMob(chosen.area, chosen.number)

@@ -10,19 +10,19 @@
 #include "output/time_view.h"
 #include "output/who_view.h"
 
-void CommandSetPromt(COMMAND_LINE& cmd) {
+void CommandSetPromt(CommandLine& cmd) {
   std::string promt = CommandArgument(cmd.line);
   // Never longer than one input line, so that the player file keeps it whole.
   if (promt.size() > kMaxLineLength) promt.resize(kMaxLineLength);
   players[cmd.slot].promt = promt;
 }
 
-void CommandShowPromt(COMMAND_LINE& cmd) {
+void CommandShowPromt(CommandLine& cmd) {
   SendString(cmd.slot, "Текущий промт: " + players[cmd.slot].promt, true);
 }
 
-void CommandScore(COMMAND_LINE& cmd) { CoutScorePlayer(cmd.slot); }
+void CommandScore(CommandLine& cmd) { CoutScorePlayer(cmd.slot); }
 
-void CommandWho(COMMAND_LINE& cmd) { CoutWhoOnlineList(cmd.slot); }
+void CommandWho(CommandLine& cmd) { CoutWhoOnlineList(cmd.slot); }
 
-void CommandTime(COMMAND_LINE& cmd) { SendTimePlayer(cmd.slot); }
+void CommandTime(CommandLine& cmd) { SendTimePlayer(cmd.slot); }

@@ -5,8 +5,8 @@
 #include "commands/command_line.h"
 
 // "промт " T: T, as typed, becomes the prompt template.
-void CommandSetPromt(COMMAND_LINE& cmd);
-void CommandShowPromt(COMMAND_LINE& cmd);  // "промт"
-void CommandScore(COMMAND_LINE& cmd);      // "счет"
-void CommandWho(COMMAND_LINE& cmd);        // "кто"
-void CommandTime(COMMAND_LINE& cmd);       // "время"
+void CommandSetPromt(CommandLine& cmd);
+void CommandShowPromt(CommandLine& cmd);  // "промт"
+void CommandScore(CommandLine& cmd);      // "счет"
+void CommandWho(CommandLine& cmd);        // "кто"
+void CommandTime(CommandLine& cmd);       // "время"

@@ -25,71 +25,71 @@
 
 namespace {
 
-void CommandRepeat(COMMAND_LINE& cmd);
-void CommandQuit(COMMAND_LINE& cmd);
+void CommandRepeat(CommandLine& cmd);
+void CommandQuit(CommandLine& cmd);
 
 }  // namespace
 
 // The order of the rows is the order of the tests.
-const COMMAND commands_table[] = {
-    {{"сказ ", "сказать "}, FORM_PREFIX, GATE_NONE, false, CommandSay},
-    {{"крич ", "кричать "}, FORM_PREFIX, GATE_NONE, false, CommandShout},
-    {{"мол ", "молиться "}, FORM_PREFIX, GATE_NONE, false, CommandPray},
-    {{"ооц "}, FORM_PREFIX, GATE_NONE, false, CommandOoc},
-    {{"откл ", "откликнуться "}, FORM_PREFIX, GATE_NONE, true, CommandAnswer},
-    {{"ария ", "ар "}, FORM_PREFIX, GATE_NONE, true, CommandAreaTeleport},
-    {{"локация ", "лок "}, FORM_PREFIX, GATE_NONE, true, CommandRoomTeleport},
-    {{"ария", "ар"}, FORM_WHOLE, GATE_NONE, true, CommandAreaList},
-    {{"инфо"}, FORM_WHOLE, GATE_NONE, true, CommandWorldCount},
-    {{"reboot "}, FORM_PREFIX, GATE_NONE, true, CommandReboot},
-    {{"создать ", "созд "}, FORM_PREFIX, GATE_NONE, true, CommandCreate},
-    {{"repop"}, FORM_WHOLE, GATE_NONE, true, CommandRepop},
-    {{"сброс"}, FORM_WHOLE, GATE_NONE, true, CommandResetSelf},
-    {{"ур ", "уровень "}, FORM_PREFIX, GATE_NONE, true, CommandLevelUp},
-    {{"уничтожить ", "уничтож ", "уничт "}, FORM_PREFIX, GATE_LOOK_ROOM, true, CommandDestroy},
-    {{"промт "}, FORM_PREFIX, GATE_SYSTEM, false, CommandSetPromt},
-    {{}, FORM_LOWER_CASE_LINE, GATE_NONE, false, nullptr},
-    {{"см", "смотреть"}, FORM_WHOLE, GATE_LOOK_ROOM, false, CommandLook},
-    {{"см ", "смотреть "}, FORM_PREFIX, GATE_LOOK_ROOM, false, CommandLookAt},
-    {{"иссл ", "исследовать "}, FORM_PREFIX, GATE_LOOK_ROOM, false, CommandExamine},
-    {{"с", "север"}, FORM_WHOLE, GATE_GO, false, CommandGo<DIR_NORTH>},
-    {{"з", "запад"}, FORM_WHOLE, GATE_GO, false, CommandGo<DIR_WEST>},
-    {{"ю", "юг"}, FORM_WHOLE, GATE_GO, false, CommandGo<DIR_SOUTH>},
-    {{"в", "восток"}, FORM_WHOLE, GATE_GO, false, CommandGo<DIR_EAST>},
-    {{"х", "вверх"}, FORM_WHOLE, GATE_GO, false, CommandGo<DIR_UP>},
-    {{"н", "вниз"}, FORM_WHOLE, GATE_GO, false, CommandGo<DIR_DOWN>},
-    {{"где"}, FORM_WHOLE, GATE_GDE, false, CommandWhere},
-    {{"инв", "инвентарь"}, FORM_WHOLE, GATE_LOOK_ROOM, false, CommandInventory},
-    {{"снар", "снаряжение"}, FORM_WHOLE, GATE_LOOK_ROOM, false, CommandEquipment},
-    {{"огл", "оглядеться"}, FORM_WHOLE, GATE_LOOK_ROOM, false, CommandLookAround},
-    {{"откр ", "открыть "}, FORM_PREFIX, GATE_DELAT, false, CommandOpen},
-    {{"закр ", "закрыть "}, FORM_PREFIX, GATE_DELAT, false, CommandClose},
-    {{"зап ", "запер ", "запереть "}, FORM_PREFIX, GATE_DELAT, false, CommandLock},
-    {{"отп ", "отпер ", "отпереть "}, FORM_PREFIX, GATE_DELAT, false, CommandUnlock},
-    {{"взять ", "вз "}, FORM_PREFIX, GATE_DELAT, false, CommandTake},
-    {{"пол ", "полож ", "положить "}, FORM_PREFIX, GATE_DELAT, false, CommandPut},
-    {{"вык ", "выкинуть "}, FORM_PREFIX, GATE_DELAT, false, CommandDrop},
-    {{"есть "}, FORM_PREFIX, GATE_EAT, false, CommandEat},
-    {{"спис ", "список "}, FORM_PREFIX, GATE_DELAT, false, CommandList},
-    {{"купить ", "куп "}, FORM_PREFIX, GATE_DELAT, false, CommandBuy},
-    {{"пить "}, FORM_PREFIX, GATE_DRINK, false, CommandDrink},
-    {{"вылить ", "выл "}, FORM_PREFIX, GATE_DELAT, false, CommandPour},
-    {{"наполнить ", "наполн ", "нап "}, FORM_PREFIX, GATE_DELAT, false, CommandFill},
-    {{"войти "}, FORM_PREFIX, GATE_DELAT, false, CommandEnter},
-    {{"од ", "одеть ", "одет "}, FORM_PREFIX, GATE_DELAT, false, CommandWear},
-    {{"сн ", "снять ", "снят "}, FORM_PREFIX, GATE_DELAT, false, CommandRemove},
-    {{"счет", "сч"}, FORM_WHOLE, GATE_SCORE, false, CommandScore},
-    {{"спать", "спать "}, FORM_BOTH, GATE_SLEEP, false, CommandSleep},
-    {{"сесть", "сесть "}, FORM_BOTH, GATE_SIT, false, CommandSit},
-    {{"встать"}, FORM_WHOLE, GATE_STAND, false, CommandStand},
-    {{"кто"}, FORM_WHOLE, GATE_NONE, false, CommandWho},
-    {{"промт"}, FORM_WHOLE, GATE_SYSTEM, false, CommandShowPromt},
-    {{"время", "вр"}, FORM_WHOLE, GATE_NONE, false, CommandTime},
+const Command commands_table[] = {
+    {{"сказ ", "сказать "}, kFormPrefix, kGateNone, false, CommandSay},
+    {{"крич ", "кричать "}, kFormPrefix, kGateNone, false, CommandShout},
+    {{"мол ", "молиться "}, kFormPrefix, kGateNone, false, CommandPray},
+    {{"ооц "}, kFormPrefix, kGateNone, false, CommandOoc},
+    {{"откл ", "откликнуться "}, kFormPrefix, kGateNone, true, CommandAnswer},
+    {{"ария ", "ар "}, kFormPrefix, kGateNone, true, CommandAreaTeleport},
+    {{"локация ", "лок "}, kFormPrefix, kGateNone, true, CommandRoomTeleport},
+    {{"ария", "ар"}, kFormWhole, kGateNone, true, CommandAreaList},
+    {{"инфо"}, kFormWhole, kGateNone, true, CommandWorldCount},
+    {{"reboot "}, kFormPrefix, kGateNone, true, CommandReboot},
+    {{"создать ", "созд "}, kFormPrefix, kGateNone, true, CommandCreate},
+    {{"repop"}, kFormWhole, kGateNone, true, CommandRepop},
+    {{"сброс"}, kFormWhole, kGateNone, true, CommandResetSelf},
+    {{"ур ", "уровень "}, kFormPrefix, kGateNone, true, CommandLevelUp},
+    {{"уничтожить ", "уничтож ", "уничт "}, kFormPrefix, kGateLookRoom, true, CommandDestroy},
+    {{"промт "}, kFormPrefix, kGateSystem, false, CommandSetPromt},
+    {{}, kFormLowerCaseLine, kGateNone, false, nullptr},
+    {{"см", "смотреть"}, kFormWhole, kGateLookRoom, false, CommandLook},
+    {{"см ", "смотреть "}, kFormPrefix, kGateLookRoom, false, CommandLookAt},
+    {{"иссл ", "исследовать "}, kFormPrefix, kGateLookRoom, false, CommandExamine},
+    {{"с", "север"}, kFormWhole, kGateGo, false, CommandGo<DIR_NORTH>},
+    {{"з", "запад"}, kFormWhole, kGateGo, false, CommandGo<DIR_WEST>},
+    {{"ю", "юг"}, kFormWhole, kGateGo, false, CommandGo<DIR_SOUTH>},
+    {{"в", "восток"}, kFormWhole, kGateGo, false, CommandGo<DIR_EAST>},
+    {{"х", "вверх"}, kFormWhole, kGateGo, false, CommandGo<DIR_UP>},
+    {{"н", "вниз"}, kFormWhole, kGateGo, false, CommandGo<DIR_DOWN>},
+    {{"где"}, kFormWhole, kGateGde, false, CommandWhere},
+    {{"инв", "инвентарь"}, kFormWhole, kGateLookRoom, false, CommandInventory},
+    {{"снар", "снаряжение"}, kFormWhole, kGateLookRoom, false, CommandEquipment},
+    {{"огл", "оглядеться"}, kFormWhole, kGateLookRoom, false, CommandLookAround},
+    {{"откр ", "открыть "}, kFormPrefix, kGateDelat, false, CommandOpen},
+    {{"закр ", "закрыть "}, kFormPrefix, kGateDelat, false, CommandClose},
+    {{"зап ", "запер ", "запереть "}, kFormPrefix, kGateDelat, false, CommandLock},
+    {{"отп ", "отпер ", "отпереть "}, kFormPrefix, kGateDelat, false, CommandUnlock},
+    {{"взять ", "вз "}, kFormPrefix, kGateDelat, false, CommandTake},
+    {{"пол ", "полож ", "положить "}, kFormPrefix, kGateDelat, false, CommandPut},
+    {{"вык ", "выкинуть "}, kFormPrefix, kGateDelat, false, CommandDrop},
+    {{"есть "}, kFormPrefix, kGateEat, false, CommandEat},
+    {{"спис ", "список "}, kFormPrefix, kGateDelat, false, CommandList},
+    {{"купить ", "куп "}, kFormPrefix, kGateDelat, false, CommandBuy},
+    {{"пить "}, kFormPrefix, kGateDrink, false, CommandDrink},
+    {{"вылить ", "выл "}, kFormPrefix, kGateDelat, false, CommandPour},
+    {{"наполнить ", "наполн ", "нап "}, kFormPrefix, kGateDelat, false, CommandFill},
+    {{"войти "}, kFormPrefix, kGateDelat, false, CommandEnter},
+    {{"од ", "одеть ", "одет "}, kFormPrefix, kGateDelat, false, CommandWear},
+    {{"сн ", "снять ", "снят "}, kFormPrefix, kGateDelat, false, CommandRemove},
+    {{"счет", "сч"}, kFormWhole, kGateScore, false, CommandScore},
+    {{"спать", "спать "}, kFormBoth, kGateSleep, false, CommandSleep},
+    {{"сесть", "сесть "}, kFormBoth, kGateSit, false, CommandSit},
+    {{"встать"}, kFormWhole, kGateStand, false, CommandStand},
+    {{"кто"}, kFormWhole, kGateNone, false, CommandWho},
+    {{"промт"}, kFormWhole, kGateSystem, false, CommandShowPromt},
+    {{"время", "вр"}, kFormWhole, kGateNone, false, CommandTime},
     // The attack stands the player up before it tests its gate itself.
-    {{"убить ", "уб ", "у "}, FORM_PREFIX, GATE_NONE, false, CommandAttack},
-    {{"сбежать", "сбеж"}, FORM_WHOLE, GATE_RUN, false, CommandFlee},
-    {{"!"}, FORM_WHOLE, GATE_NONE, false, CommandRepeat},
-    {{"конец"}, FORM_WHOLE, GATE_NONE, false, CommandQuit},
+    {{"убить ", "уб ", "у "}, kFormPrefix, kGateNone, false, CommandAttack},
+    {{"сбежать", "сбеж"}, kFormWhole, kGateRun, false, CommandFlee},
+    {{"!"}, kFormWhole, kGateNone, false, CommandRepeat},
+    {{"конец"}, kFormWhole, kGateNone, false, CommandQuit},
 };
 const int kol_commands_table = sizeof(commands_table) / sizeof(commands_table[0]);
 
@@ -103,8 +103,8 @@ bool EndsWithBlank(std::string_view word) { return !word.empty() && word.back() 
 template <class OnMatch>
 void WalkCommands(std::string line, bool (*immortal)(int), int slot, OnMatch on_match) {
   for (int i = 0; i < kol_commands_table; ++i) {
-    const COMMAND& command = commands_table[i];
-    if (command.form == FORM_LOWER_CASE_LINE) {
+    const Command& command = commands_table[i];
+    if (command.form == kFormLowerCaseLine) {
       line = LittleLetter(line);
       continue;
     }
@@ -122,18 +122,18 @@ void CapVitals(Player& p) {
   if (p.mv > p.mvmax_n) p.mv = p.mvmax_n;
 }
 
-void CommandRepeat(COMMAND_LINE& cmd) {
-  cmd.handled = 2;
+void CommandRepeat(CommandLine& cmd) {
+  cmd.handled = Handled::kAnswered;
   std::string repeated = players[cmd.slot].last_command;
   HandleInput_status_3(cmd.slot, repeated);
 }
 
 // The loop closes the connection once the step is over.
-void CommandQuit(COMMAND_LINE& cmd) { EndConnection(cmd.slot); }
+void CommandQuit(CommandLine& cmd) { EndConnection(cmd.slot); }
 
 }  // namespace
 
-bool TestCommandWords(const COMMAND& command, const std::string& line) {
+bool TestCommandWords(const Command& command, const std::string& line) {
   for (const char* word : command.words) {
     if (word == nullptr) break;
     const std::string_view w = word;  // every line meets every row: no copies
@@ -166,14 +166,14 @@ void HandleInput_status_3(int slot, std::string line) {
   ::area = p.area;
   ::room = p.room;
 
-  COMMAND_LINE cmd;
+  CommandLine cmd;
   cmd.slot = slot;
   bool left = false;
   WalkCommands(PrepareCommandLine(line), IsImmortal, slot, [&](int row, const std::string& tested) {
-    const COMMAND& command = commands_table[row];
+    const Command& command = commands_table[row];
     cmd.line = tested;
-    if (cmd.handled == 0) cmd.handled = 1;
-    if (command.key == GATE_NONE || TestStartCommand(slot, command.key)) command.handler(cmd);
+    if (cmd.handled == Handled::kNothing) cmd.handled = Handled::kMatched;
+    if (command.key == kGateNone || TestStartCommand(slot, command.key)) command.handler(cmd);
     // After the slot has left the game nothing more may reach it.
     left = !TestInGame(slot);
     return !left;
@@ -181,6 +181,6 @@ void HandleInput_status_3(int slot, std::string line) {
   if (left) return;
 
   CapVitals(p);
-  if (cmd.handled == 0 && !line.empty()) SendString(slot, "Чего?", true);
-  if (cmd.handled != 2) CoutPromt(slot, !line.empty());
+  if (cmd.handled == Handled::kNothing && !line.empty()) SendString(slot, "Чего?", true);
+  if (cmd.handled != Handled::kAnswered) CoutPromt(slot, !line.empty());
 }

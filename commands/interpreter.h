@@ -9,31 +9,31 @@
 #include "commands/command_line.h"
 #include "commands/gate.h"
 
-enum COMMAND_FORM {
-  FORM_PREFIX = 0,       // every word ends with a blank; the line begins with it
-  FORM_WHOLE,            // the line equals a word
-  FORM_BOTH,             // a whole word and a prefix word
-  FORM_LOWER_CASE_LINE,  // no command: from this row on the whole line is lower-cased
+enum CommandForm {
+  kFormPrefix = 0,     // every word ends with a blank; the line begins with it
+  kFormWhole,          // the line equals a word
+  kFormBoth,           // a whole word and a prefix word
+  kFormLowerCaseLine,  // no command: from this row on the whole line is lower-cased
 };
 
-constexpr int MAX_COMMAND_WORDS = 4;
+constexpr int kMaxCommandWords = 4;
 
 // One row: its words (a word ending with a blank matches as a prefix, any
-// other word as the whole line), the form, the key of TestStartCommand (GATE_NONE
+// other word as the whole line), the form, the key of TestStartCommand (kGateNone
 // for no gate), immortals only, and the handler (nullptr in the marker row only).
-struct COMMAND {
-  const char* words[MAX_COMMAND_WORDS];
-  COMMAND_FORM form;
-  GATE_KEY key;
+struct Command {
+  const char* words[kMaxCommandWords];
+  CommandForm form;
+  GateKey key;
   bool immortal;
   CommandHandler handler;
 };
 
-extern const COMMAND commands_table[];
+extern const Command commands_table[];
 extern const int kol_commands_table;
 
 // True when one of the row's words matches the line.
-bool TestCommandWords(const COMMAND& command, const std::string& line);
+bool TestCommandWords(const Command& command, const std::string& line);
 
 // The line as the first tests see it: when it holds a blank, its first word
 // lower-cased and the rest as typed.

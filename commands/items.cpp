@@ -18,17 +18,17 @@ using ContainerWalker = void (*)(int slot, int container, const std::string& nam
 // The container named among the carried objects, then those in the room:
 // its walker runs with the object word as typed, or the actor is told why
 // not. False when no object has that name.
-bool WithContainer(int slot, const TWO_NAMES& words, ContainerWalker walker) {
-  const TARGET found =
-      FindTarget(slot, SplitNumberName(words.second), {SOURCE_INVENTORY, SOURCE_ROOM_OBJS});
-  if (found.kind == TARGET_NONE) return false;
+bool WithContainer(int slot, const TwoNames& words, ContainerWalker walker) {
+  const Target found =
+      FindTarget(slot, SplitNumberName(words.second), {kSourceInventory, kSourceRoomObjs});
+  if (found.kind == kTargetNone) return false;
   const OBJ& box = ObjOrEmpty(found.id);
   if (box.type != "container")
     SendString(slot, box.name_1 + " не контейнер.", true);
   else if (!DoorPasses(box.container->door))
     SendString(slot, "Здесь закрыто.", true);
   else
-    walker(slot, found.id, words.first, found.source == SOURCE_INVENTORY);
+    walker(slot, found.id, words.first, found.source == kSourceInventory);
   return true;
 }
 
@@ -37,7 +37,7 @@ bool TwoWords(const std::string& argument) { return argument.find(' ') != std::s
 
 }  // namespace
 
-void CommandTake(COMMAND_LINE& cmd) {
+void CommandTake(CommandLine& cmd) {
   const int slot = cmd.slot;
   const std::string argument = CommandArgument(cmd.line);
   if (TwoWords(argument)) {
@@ -54,7 +54,7 @@ void CommandTake(COMMAND_LINE& cmd) {
       "Здесь этого не видно.");
 }
 
-void CommandPut(COMMAND_LINE& cmd) {
+void CommandPut(CommandLine& cmd) {
   const std::string argument = CommandArgument(cmd.line);
   if (!TwoWords(argument)) {
     SendString(cmd.slot, "Куда положить?", true);
@@ -64,7 +64,7 @@ void CommandPut(COMMAND_LINE& cmd) {
     SendString(cmd.slot, "Здесь этого не видно.", true);
 }
 
-void CommandDrop(COMMAND_LINE& cmd) {
+void CommandDrop(CommandLine& cmd) {
   const int slot = cmd.slot;
   const INVENTAR& inv = players[slot].inventar;
   WalkItemsAndReport(

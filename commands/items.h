@@ -4,6 +4,6 @@
 
 #include "commands/command_line.h"
 
-void CommandTake(COMMAND_LINE& cmd);  // "взять " object [container]
-void CommandPut(COMMAND_LINE& cmd);   // "положить " object container
-void CommandDrop(COMMAND_LINE& cmd);  // "выкинуть " object
+void CommandTake(CommandLine& cmd);  // "взять " object [container]
+void CommandPut(CommandLine& cmd);   // "положить " object container
+void CommandDrop(CommandLine& cmd);  // "выкинуть " object

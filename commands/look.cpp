@@ -15,32 +15,32 @@
 namespace {
 
 std::string ViewerToken(int viewer) {
-  return ColoredPlayerToken(viewer, CASE_NOMINATIVE) + " смотрит на ";
+  return ColoredPlayerToken(viewer, kNominative) + " смотрит на ";
 }
 
 // "см " and "иссл ": the same search, the examination shows more.
 void LookAtTarget(int viewer, const std::string& line, bool examine) {
-  TARGET target =
+  Target target =
       FindTarget(viewer, SplitNumberName(CommandArgument(line)),
-                 {SOURCE_INVENTORY, SOURCE_ROOM_MOBS, SOURCE_ROOM_OBJS, SOURCE_ROOM_PLAYERS});
+                 {kSourceInventory, kSourceRoomMobs, kSourceRoomObjs, kSourceRoomPlayers});
   std::string room_text;
   switch (target.kind) {
-    case TARGET_OBJ:
+    case kTargetObj:
       CoutDeskObjEffects(viewer, target.id);
       if (examine) CoutSostObjEffects(viewer, target.id);
-      room_text = ViewerToken(viewer) + ObjToken(target.id, CASE_ACCUSATIVE) + ".";
+      room_text = ViewerToken(viewer) + ObjToken(target.id, kAccusative) + ".";
       break;
-    case TARGET_MOB:
+    case kTargetMob:
       CoutDeskMobEffects(viewer, target.id);
       if (examine) CoutSnarMobEffects(viewer, target.id);
       CoutSostMobEffects(viewer, target.id);
-      room_text = ViewerToken(viewer) + ColoredMobToken(target.id, CASE_ACCUSATIVE) + ".";
+      room_text = ViewerToken(viewer) + ColoredMobToken(target.id, kAccusative) + ".";
       break;
-    case TARGET_PLAYER:
+    case kTargetPlayer:
       CoutDeskPlayerEffects(viewer, target.id);
       if (examine) CoutSnarPlayerEffects(viewer, target.id);
       CoutSostPlayerEffects(viewer, target.id);
-      room_text = ViewerToken(viewer) + ColoredPlayerToken(target.id, CASE_ACCUSATIVE) + ".";
+      room_text = ViewerToken(viewer) + ColoredPlayerToken(target.id, kAccusative) + ".";
       break;
     default: SendString(viewer, "Тут таких нет.", true); return;
   }
@@ -55,15 +55,15 @@ void ListOccupants(int viewer, int area_number, int room_number) {
 
 }  // namespace
 
-void CommandLook(COMMAND_LINE& cmd) { CoutLocation(cmd.slot); }
+void CommandLook(CommandLine& cmd) { CoutLocation(cmd.slot); }
 
-void CommandLookAt(COMMAND_LINE& cmd) { LookAtTarget(cmd.slot, cmd.line, false); }
+void CommandLookAt(CommandLine& cmd) { LookAtTarget(cmd.slot, cmd.line, false); }
 
-void CommandExamine(COMMAND_LINE& cmd) { LookAtTarget(cmd.slot, cmd.line, true); }
+void CommandExamine(CommandLine& cmd) { LookAtTarget(cmd.slot, cmd.line, true); }
 
-void CommandWhere(COMMAND_LINE& cmd) { SendString(cmd.slot, AreaOrEmpty(::area).where, true); }
+void CommandWhere(CommandLine& cmd) { SendString(cmd.slot, AreaOrEmpty(::area).where, true); }
 
-void CommandInventory(COMMAND_LINE& cmd) {
+void CommandInventory(CommandLine& cmd) {
   const INVENTAR& inv = players[cmd.slot].inventar;
   SendString(cmd.slot, "Твой инвентарь:", true);
   if (inv.kol_objs == 0) {
@@ -75,9 +75,9 @@ void CommandInventory(COMMAND_LINE& cmd) {
                "        " + GetNameObjEffects(ListGet(inv.objs, inv.kol_objs, i), "name_1"), true);
 }
 
-void CommandEquipment(COMMAND_LINE& cmd) { CoutSnarPlayerEffects(cmd.slot, cmd.slot); }
+void CommandEquipment(CommandLine& cmd) { CoutSnarPlayerEffects(cmd.slot, cmd.slot); }
 
-void CommandLookAround(COMMAND_LINE& cmd) {
+void CommandLookAround(CommandLine& cmd) {
   static const char* const headings[NUM_DIRECTIONS] = {
       "{WСевер{w:", "{WЗапад{w:", "{WЮг{w:", "{WВосток{w:", "{WНаверху{w:", "{WВнизу{w:",
   };

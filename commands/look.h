@@ -4,10 +4,10 @@
 
 #include "commands/command_line.h"
 
-void CommandLook(COMMAND_LINE& cmd);        // "см": the room view
-void CommandLookAt(COMMAND_LINE& cmd);      // "см " name
-void CommandExamine(COMMAND_LINE& cmd);     // "иссл " name
-void CommandWhere(COMMAND_LINE& cmd);       // "где"
-void CommandInventory(COMMAND_LINE& cmd);   // "инв"
-void CommandEquipment(COMMAND_LINE& cmd);   // "снар"
-void CommandLookAround(COMMAND_LINE& cmd);  // "огл"
+void CommandLook(CommandLine& cmd);        // "см": the room view
+void CommandLookAt(CommandLine& cmd);      // "см " name
+void CommandExamine(CommandLine& cmd);     // "иссл " name
+void CommandWhere(CommandLine& cmd);       // "где"
+void CommandInventory(CommandLine& cmd);   // "инв"
+void CommandEquipment(CommandLine& cmd);   // "снар"
+void CommandLookAround(CommandLine& cmd);  // "огл"

@@ -10,7 +10,7 @@
 namespace {
 
 // The end of the line the room left reads, by DIRECTION.
-const char* const LEAVE_PHRASES[NUM_DIRECTIONS] = {
+const char* const kLeavePhrases[NUM_DIRECTIONS] = {
     " на север.", " на запад.", " на юг.", " на восток.", " вверх.", " вниз.",
 };
 
@@ -34,8 +34,8 @@ void GoPlayer(int slot, int direction) {
     SendString(slot, "Здесь закрыто.", true);
     return;
   }
-  const std::string mover = ColoredPlayerToken(slot, CASE_NOMINATIVE) + " ";
-  SendToAllRoomMeEffects(slot, mover + TextGoEffects(slot, "out") + LEAVE_PHRASES[direction], true,
+  const std::string mover = ColoredPlayerToken(slot, kNominative) + " ";
+  SendToAllRoomMeEffects(slot, mover + TextGoEffects(slot, "out") + kLeavePhrases[direction], true,
                          true);
   Player& p = players[slot];
   p.area = target_area;

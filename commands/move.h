@@ -9,6 +9,6 @@ void GoPlayer(int slot, int direction);
 
 // The six direction commands: one row of the table per DIRECTION.
 template <int Direction>
-void CommandGo(COMMAND_LINE& cmd) {
+void CommandGo(CommandLine& cmd) {
   GoPlayer(cmd.slot, Direction);
 }

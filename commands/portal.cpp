@@ -60,14 +60,14 @@ void EnterPortal(int slot, int obj) {
   for (int i = 0; i < portal.kol_desk_go; ++i)
     SendString(slot, ListGet(portal.desk_go, portal.kol_desk_go, i), true);
 
-  const std::string traveller = ColoredPlayerToken(slot, CASE_NOMINATIVE);
+  const std::string traveller = ColoredPlayerToken(slot, kNominative);
   TellPassage(slot, portal.desk_go_out_all, portal.kol_desk_go_out_all,
               traveller + " неожиданно появляется здесь.",
               [&](const std::string& text, bool prompt, bool newline) {
                 SendToAllRoomEffects(slot, to_room, to_area, text, prompt, newline);
               });
   TellPassage(slot, portal.desk_go_to_all, portal.kol_desk_go_to_all,
-              traveller + " входит в " + ObjToken(obj, CASE_ACCUSATIVE) + ".",
+              traveller + " входит в " + ObjToken(obj, kAccusative) + ".",
               [&](const std::string& text, bool prompt, bool newline) {
                 SendToAllRoomMeEffects(slot, text, prompt, newline);
               });
@@ -79,10 +79,10 @@ void EnterPortal(int slot, int obj) {
   CoutLocation(slot);
 }
 
-void CommandEnter(COMMAND_LINE& cmd) {
-  TARGET target =
-      FindTarget(cmd.slot, SplitNumberName(CommandArgument(cmd.line)), {SOURCE_ROOM_OBJS});
-  if (target.kind != TARGET_OBJ) {
+void CommandEnter(CommandLine& cmd) {
+  Target target =
+      FindTarget(cmd.slot, SplitNumberName(CommandArgument(cmd.line)), {kSourceRoomObjs});
+  if (target.kind != kTargetObj) {
     SendString(cmd.slot, "Здесь этого не видно.", true);
     return;
   }

@@ -15,4 +15,4 @@ std::string PortalTravelLine(int slot, const std::string& line);
 // and the view of the destination.
 void EnterPortal(int slot, int obj);
 
-void CommandEnter(COMMAND_LINE& cmd);  // "войти "
+void CommandEnter(CommandLine& cmd);  // "войти "

@@ -9,14 +9,14 @@
 namespace {
 
 // The bare word uses the floor; a name picks furniture among the room's objects.
-void TakePosition(COMMAND_LINE& cmd, void (*rule)(int slot, int obj)) {
+void TakePosition(CommandLine& cmd, void (*rule)(int slot, int obj)) {
   if (cmd.line.find(' ') == std::string::npos) {
     rule(cmd.slot, 0);
     return;
   }
-  TARGET target =
-      FindTarget(cmd.slot, SplitNumberName(CommandArgument(cmd.line)), {SOURCE_ROOM_OBJS});
-  if (target.kind == TARGET_NONE) {
+  Target target =
+      FindTarget(cmd.slot, SplitNumberName(CommandArgument(cmd.line)), {kSourceRoomObjs});
+  if (target.kind == kTargetNone) {
     SendString(cmd.slot, "Здесь этого не видно.", true);
     return;
   }
@@ -30,8 +30,8 @@ void TakePosition(COMMAND_LINE& cmd, void (*rule)(int slot, int obj)) {
 
 }  // namespace
 
-void CommandSleep(COMMAND_LINE& cmd) { TakePosition(cmd, SleepPlayer); }
+void CommandSleep(CommandLine& cmd) { TakePosition(cmd, SleepPlayer); }
 
-void CommandSit(COMMAND_LINE& cmd) { TakePosition(cmd, SitPlayer); }
+void CommandSit(CommandLine& cmd) { TakePosition(cmd, SitPlayer); }
 
-void CommandStand(COMMAND_LINE& cmd) { StandPlayer(cmd.slot); }
+void CommandStand(CommandLine& cmd) { StandPlayer(cmd.slot); }

@@ -4,6 +4,6 @@
 
 #include "commands/command_line.h"
 
-void CommandSleep(COMMAND_LINE& cmd);  // "спать", "спать " name
-void CommandSit(COMMAND_LINE& cmd);    // "сесть", "сесть " name
-void CommandStand(COMMAND_LINE& cmd);  // "встать"
+void CommandSleep(CommandLine& cmd);  // "спать", "спать " name
+void CommandSit(CommandLine& cmd);    // "сесть", "сесть " name
+void CommandStand(CommandLine& cmd);  // "встать"

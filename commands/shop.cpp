@@ -13,8 +13,8 @@ namespace {
 // The room's mob named "[N.]name" when it is a shopkeeper; 0 after the
 // refusal. The first mob named ends the search, shopkeeper or not.
 int FindShopkeeper(int slot, const std::string& name) {
-  TARGET target = FindTarget(slot, SplitNumberName(name), {SOURCE_ROOM_MOBS});
-  if (target.kind == TARGET_NONE) {
+  Target target = FindTarget(slot, SplitNumberName(name), {kSourceRoomMobs});
+  if (target.kind == kTargetNone) {
     SendString(slot, "Здесь этого не видно.", true);
     return 0;
   }
@@ -27,20 +27,19 @@ int FindShopkeeper(int slot, const std::string& name) {
 
 }  // namespace
 
-void CommandList(COMMAND_LINE& cmd) {
+void CommandList(CommandLine& cmd) {
   const int seller = FindShopkeeper(cmd.slot, CommandArgument(cmd.line));
   if (seller == 0) return;
   CoutSpisMob(cmd.slot, seller);
   SendToAllRoomMeEffects(cmd.slot,
-                         ColoredPlayerToken(cmd.slot, CASE_NOMINATIVE) +
-                             " берет список товаров у " + ColoredMobToken(seller, CASE_ACCUSATIVE) +
-                             ".",
+                         ColoredPlayerToken(cmd.slot, kNominative) + " берет список товаров у " +
+                             ColoredMobToken(seller, kAccusative) + ".",
                          true, true);
 }
 
-void CommandBuy(COMMAND_LINE& cmd) {
+void CommandBuy(CommandLine& cmd) {
   // "купить торговец хлеб"; a single word names both the seller and the ware.
-  const TWO_NAMES names = SplitTwoNames(CommandArgument(cmd.line));
+  const TwoNames names = SplitTwoNames(CommandArgument(cmd.line));
   const int seller = FindShopkeeper(cmd.slot, names.first);
   if (seller != 0) KupitObj(cmd.slot, seller, names.second);
 }

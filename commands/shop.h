@@ -3,5 +3,5 @@
 
 #include "commands/command_line.h"
 
-void CommandList(COMMAND_LINE& cmd);  // "спис " shopkeeper
-void CommandBuy(COMMAND_LINE& cmd);   // "купить " shopkeeper ware
+void CommandList(CommandLine& cmd);  // "спис " shopkeeper
+void CommandBuy(CommandLine& cmd);   // "купить " shopkeeper ware

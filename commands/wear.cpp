@@ -7,7 +7,7 @@
 #include "mechanics/targets.h"
 #include "mechanics/wear.h"
 
-void CommandWear(COMMAND_LINE& cmd) {
+void CommandWear(CommandLine& cmd) {
   const int slot = cmd.slot;
   const INVENTAR& inv = players[slot].inventar;
   // A bulk wear never replaces, so nothing comes back into the list it walks.
@@ -19,16 +19,16 @@ void CommandWear(COMMAND_LINE& cmd) {
       "У тебя ничего нет.");
 }
 
-void CommandRemove(COMMAND_LINE& cmd) {
+void CommandRemove(CommandLine& cmd) {
   const int slot = cmd.slot;
   const NumberName target = SplitNumberName(CommandArgument(cmd.line));
   int ordinal = target.number;
   int bulk = -1;
-  int found = 0;
+  WalkFound found = WalkFound::kNothing;
   for (int w = 0; w < NUM_WEAR_SLOTS && ordinal != 0; ++w)
     SpecialSnyatFunction(slot, SnarSlotValue(players[slot].snaryajenie, w), target.name, bulk,
                          found, ordinal, true);
   if (bulk == -2) RepromptRoom(slot);
-  if (found == 0)
+  if (found == WalkFound::kNothing)
     SendString(slot, TestNameAll(target) ? "На тебе ничего нет." : "Здесь этого не видно.", true);
 }

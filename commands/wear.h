@@ -4,5 +4,5 @@
 
 #include "commands/command_line.h"
 
-void CommandWear(COMMAND_LINE& cmd);    // "одеть " object
-void CommandRemove(COMMAND_LINE& cmd);  // "снять " object
+void CommandWear(CommandLine& cmd);    // "одеть " object
+void CommandRemove(CommandLine& cmd);  // "снять " object

@@ -6,10 +6,10 @@ namespace {
 
 // The 64 letters in Windows-1251 order (А..Я, а..я, no Ё); the compiler writes
 // them as KOI8-R bytes, so entry i is the KOI8-R letter of Windows byte 0xC0 + i.
-constexpr char ALPHABET[] =
+constexpr char kAlphabet[] =
     "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
     "абвгдежзийклмнопрстуфхцчшщъыьэюя";
-static_assert(sizeof(ALPHABET) == 65, "the letter table holds 64 single-byte letters");
+static_assert(sizeof(kAlphabet) == 65, "the letter table holds 64 single-byte letters");
 
 // Ё and ё, outside the alphabet's order: KOI8-R, Windows-1251 and CP866 bytes.
 struct Yo {
@@ -27,7 +27,7 @@ struct CodeTables {
     for (int b = 0; b < 256; ++b)
       koi_to_win[b] = koi_to_alt[b] = win_to_koi[b] = alt_to_koi[b] = static_cast<unsigned char>(b);
     for (int i = 0; i < 64; ++i) {
-      unsigned char koi = static_cast<unsigned char>(ALPHABET[i]);
+      unsigned char koi = static_cast<unsigned char>(kAlphabet[i]);
       unsigned char win = static_cast<unsigned char>(0xC0 + i);
       unsigned char alt = static_cast<unsigned char>(i < 48 ? 0x80 + i : 0xB0 + i);
       koi_to_win[koi] = win;
@@ -60,16 +60,16 @@ struct ColorCode {
   char letter;
   const char* sequence;
 };
-constexpr ColorCode COLOR_CODES[] = {
+constexpr ColorCode kColorCodes[] = {
     {'R', "\x1b[1;31;40m"}, {'r', "\x1b[0;31;40m"}, {'Y', "\x1b[1;33;40m"}, {'y', "\x1b[0;33;40m"},
     {'G', "\x1b[1;32;40m"}, {'g', "\x1b[0;32;40m"}, {'B', "\x1b[1;34;40m"}, {'b', "\x1b[0;34;40m"},
     {'W', "\x1b[1;37;40m"}, {'w', "\x1b[0;37;40m"}, {'C', "\x1b[1;36;40m"}, {'D', "\x1b[1;30;40m"},
     {'M', "\x1b[1;35;40m"}, {'m', "\x1b[0;35;40m"}, {'c', "\x1b[0;36;40m"},
 };
-constexpr const char* COLOR_RESET = "\x1b[0;37;40m";
+constexpr const char* kColorReset = "\x1b[0;37;40m";
 
 const char* ColorSequence(unsigned char letter) {
-  for (const ColorCode& code : COLOR_CODES)
+  for (const ColorCode& code : kColorCodes)
     if (static_cast<unsigned char>(code.letter) == letter) return code.sequence;
   return nullptr;
 }
@@ -118,7 +118,7 @@ std::string DoColor(std::string text) {
       continue;
     }
     out.append(text, from, at - from);
-    out += COLOR_RESET;
+    out += kColorReset;
     out += seq;
     at += 2;
     from = at;

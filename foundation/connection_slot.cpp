@@ -1,11 +1,11 @@
 #include "foundation/connection_slot.h"
 
-CONNECTION connections[MAX_PLAYERS];
+Connection connections[MAX_PLAYERS];
 
 void ResetConnection(int slot) {
   if (!ValidSlot(slot)) return;
   // Assigning a fresh record gives the buffers' memory back as well.
-  connections[slot] = CONNECTION{};
+  connections[slot] = Connection{};
   players[slot].input = std::string();
 }
 

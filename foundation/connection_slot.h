@@ -16,20 +16,20 @@ constexpr std::size_t kMaxLineLength = 4096;
 
 // A line being cut: its first kMaxLineLength bytes are in the input, the
 // rest is dropped as it arrives until its CR LF.
-struct LINE_CUT {
+struct LineCut {
   bool dropping = false;
   bool dropped_cr = false;  // the last dropped byte was a CR
 };
 
 // What the login remembers of this connection.
-struct LOGIN_STATE {
+struct LoginState {
   int wrong_passwords = 0;
   std::string key;  // file key of the character loaded at login
 };
 
-struct CONNECTION {
+struct Connection {
   // The input road.
-  LINE_CUT cut;
+  LineCut cut;
   TelnetState telnet;
   // One mark per byte of Player::input: 1 where the telnet decoder collapsed
   // a doubled 0xFF into that byte. Input put in by other means has none.
@@ -53,7 +53,7 @@ struct CONNECTION {
   // While cut: the loop's time of the drop, or of the last byte taken since.
   long long output_full_since = 0;
 
-  LOGIN_STATE login;
+  LoginState login;
 
   // Set by a handler that ends the connection: from then on nothing is
   // handled or queued for the slot, and the loop closes its socket at the end
@@ -61,7 +61,7 @@ struct CONNECTION {
   bool closing = false;
 };
 
-extern CONNECTION connections[MAX_PLAYERS];
+extern Connection connections[MAX_PLAYERS];
 
 // The one place where a slot's connection state starts afresh: its record
 // and its waiting input (Player::input).

@@ -52,7 +52,7 @@ void CreateContainer(int uid, int area_number) {
   OBJ* box = FindObj(uid);
   if (!box || box->type != "container") return;
   containers_in_making.push_back(box->number);
-  const bool too_deep = containers_in_making.size() > static_cast<size_t>(MAX_CONTAINER_DEPTH);
+  const bool too_deep = containers_in_making.size() > static_cast<size_t>(kMaxContainerDepth);
   for (int i = 0; i < box->container->size_inv; ++i) {
     const int n = ListGet(box->container->objs, box->container->size_inv, i);
     const bool loops = std::find(containers_in_making.begin(), containers_in_making.end(), n) !=

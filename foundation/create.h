@@ -15,6 +15,6 @@ int CreateObj(int area_number, int number);
 
 // Turns the numbers in a container instance's contents into new instances made
 // in the area (called by CreateObj). A content whose prototype is already being
-// made further up, or nesting deeper than MAX_CONTAINER_DEPTH, is stored as 0.
+// made further up, or nesting deeper than kMaxContainerDepth, is stored as 0.
 void CreateContainer(int uid, int area_number);
-constexpr int MAX_CONTAINER_DEPTH = 32;
+constexpr int kMaxContainerDepth = 32;

@@ -9,7 +9,7 @@ void INVENTAR::Reset() {
 void SNARYAJENIE::Reset() { *this = SNARYAJENIE(); }
 
 namespace {
-constexpr const char* WEAR_SLOT_NAMES[NUM_WEAR_SLOTS] = {
+constexpr const char* kWearSlotNames[NUM_WEAR_SLOTS] = {
     "osveshenie", "sheya",         "plechi",         "grud",   "telo",   "palci_lev",
     "palci_prav", "lev_zapyastie", "prav_zapyastie", "bedra",  "nogi",   "stupni",
     "orug_p",     "orug_l",        "ruki",           "letaet", "golova", "ushi",
@@ -47,11 +47,11 @@ int SnarSlotValue(const SNARYAJENIE& snar, int slot) {
 
 const char* WearSlotName(int slot) {
   if (slot < 0 || slot >= NUM_WEAR_SLOTS) return "";
-  return WEAR_SLOT_NAMES[slot];
+  return kWearSlotNames[slot];
 }
 
 int WearSlotByName(const std::string& name) {
   for (int slot = 0; slot < NUM_WEAR_SLOTS; ++slot)
-    if (name == WEAR_SLOT_NAMES[slot]) return slot;
+    if (name == kWearSlotNames[slot]) return slot;
   return -1;
 }

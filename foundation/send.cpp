@@ -38,7 +38,7 @@ void Queue(int slot, std::string text, bool prompt) {
   if (!ValidSlot(slot)) return;
   const Player& p = players[slot];
   if (p.socket == 0) return;
-  CONNECTION& c = connections[slot];
+  Connection& c = connections[slot];
   // After its end nothing more reaches a slot, though its socket is open
   // until the loop closes it.
   if (c.output_broken || c.closing) return;
@@ -82,7 +82,7 @@ bool OutputPending(int slot) { return ValidSlot(slot) && !connections[slot].outp
 
 void OutputTaken(int slot, std::size_t count) {
   if (!ValidSlot(slot) || count == 0) return;
-  CONNECTION& c = connections[slot];
+  Connection& c = connections[slot];
   c.output.erase(0, std::min(count, c.output.size()));
   if (c.output.size() < kMaxQueuedOutput) {
     // The overflow is over: the next drop is told again.
@@ -97,6 +97,6 @@ bool OutputBroken(int slot) { return ValidSlot(slot) && connections[slot].output
 
 bool OutputStalled(int slot) {
   if (!ValidSlot(slot)) return false;
-  const CONNECTION& c = connections[slot];
+  const Connection& c = connections[slot];
   return c.output_cut && MonotonicMillis() - c.output_full_since >= kOutputStallMillis;
 }

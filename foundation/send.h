@@ -24,7 +24,7 @@ extern const char* const kOutputCutLine;
 // page, renders or strips its colour codes, doubles every 0xFF byte (the
 // telnet escape, whatever the code page) and queues it. A free slot, and one
 // marked to be closed, is sent nothing. The queue lives in the slot's
-// CONNECTION record (foundation/connection_slot.h).
+// Connection record (foundation/connection_slot.h).
 void SendString(int slot, std::string text, bool line_end);
 // A whole line: SendString(slot, text, true).
 void SendMe(int slot, std::string text);

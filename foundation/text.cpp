@@ -26,7 +26,7 @@ struct Translit {
   const char* letter;
   const char* latin;
 };
-constexpr Translit TRANSLIT[] = {
+constexpr Translit kTranslit[] = {
     {"а", "a"},  {"б", "b"}, {"в", "v"},  {"г", "g"},  {"д", "d"},    {"е", "e"},  {"ж", "j"},
     {"з", "z"},  {"и", "i"}, {"й", "y"},  {"к", "k"},  {"л", "l"},    {"м", "m"},  {"н", "n"},
     {"о", "o"},  {"п", "p"}, {"р", "r"},  {"с", "s"},  {"т", "t"},    {"у", "u"},  {"ф", "f"},
@@ -35,7 +35,7 @@ constexpr Translit TRANSLIT[] = {
 };
 
 const char* LatinOf(unsigned char c) {
-  for (const Translit& t : TRANSLIT)
+  for (const Translit& t : kTranslit)
     if (static_cast<unsigned char>(t.letter[0]) == c) return t.latin;
   return nullptr;
 }
@@ -126,8 +126,8 @@ bool TestNameSymbols(const std::string& name) {
   return true;
 }
 
-const char* const PLAYER_FILES_DIR = "database/players/";
-const char* const OBJ_FILES_DIR = "database/objs/";
+const char* const kPlayerFilesDir = "database/players/";
+const char* const kObjFilesDir = "database/objs/";
 
 bool TestFileKey(const std::string& key) {
   if (key.empty()) return false;
@@ -143,8 +143,8 @@ std::string SaveFilePath(const char* dir, const std::string& key) {
 }
 }  // namespace
 
-std::string PlayerFilePath(const std::string& key) { return SaveFilePath(PLAYER_FILES_DIR, key); }
-std::string ObjFilePath(const std::string& key) { return SaveFilePath(OBJ_FILES_DIR, key); }
+std::string PlayerFilePath(const std::string& key) { return SaveFilePath(kPlayerFilesDir, key); }
+std::string ObjFilePath(const std::string& key) { return SaveFilePath(kObjFilesDir, key); }
 
 long long ParseLong(std::string_view text, bool* saturated) {
   if (saturated) *saturated = false;

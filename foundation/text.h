@@ -41,8 +41,8 @@ std::string SerebroToGold(long long amount);
 bool TestNameSymbols(const std::string& name);
 
 // The folders of a character's two save files.
-extern const char* const PLAYER_FILES_DIR;  // "database/players/"
-extern const char* const OBJ_FILES_DIR;     // "database/objs/"
+extern const char* const kPlayerFilesDir;  // "database/players/"
+extern const char* const kObjFilesDir;     // "database/objs/"
 
 // True for a file key that stays inside its folder: not empty, no "/", "."
 // and no NUL byte.

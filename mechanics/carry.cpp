@@ -17,10 +17,10 @@ namespace {
 
 // "<actor> <verb> <object><rest>" to everybody else in the actor's room.
 void TellRoom(int slot, const char* verb, int obj, const std::string& rest, bool prompt) {
-  SendToAllRoomMeEffects(slot,
-                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " " + verb + " " +
-                             ObjToken(obj, CASE_ACCUSATIVE) + rest,
-                         prompt, true);
+  SendToAllRoomMeEffects(
+      slot,
+      ColoredPlayerToken(slot, kNominative) + " " + verb + " " + ObjToken(obj, kAccusative) + rest,
+      prompt, true);
 }
 
 // The actor's own line, without a full stop, and the bare line end when asked.
@@ -45,11 +45,11 @@ bool Holds(const List<int>& list, int count, int index, int obj) {
 }  // namespace
 
 int CarryRefusal(const INVENTAR& inv, int sila, const OBJ& obj, const std::string& source) {
-  if (obj.sit) return CARRY_OCCUPIED;
-  if (source == "room" && obj.flags.find("ne_vzyat, ") != std::string::npos) return CARRY_FIXED;
-  if (static_cast<long long>(inv.ves) + obj.ves > sila * 5000LL) return CARRY_HEAVY;
-  if (static_cast<long long>(inv.vmest) + obj.size > 1000) return CARRY_BULKY;
-  return CARRY_OK;
+  if (obj.sit) return kCarryOccupied;
+  if (source == "room" && obj.flags.find("ne_vzyat, ") != std::string::npos) return kCarryFixed;
+  if (static_cast<long long>(inv.ves) + obj.ves > sila * 5000LL) return kCarryHeavy;
+  if (static_cast<long long>(inv.vmest) + obj.size > 1000) return kCarryBulky;
+  return kCarryOk;
 }
 
 bool TestObjToInvPlayer(int slot, int obj, const std::string& source) {
@@ -58,10 +58,10 @@ bool TestObjToInvPlayer(int slot, int obj, const std::string& source) {
   if (p == nullptr || o == nullptr) return false;
   std::string refusal;
   switch (CarryRefusal(p->inventar, p->sila_n, *o, source)) {
-    case CARRY_OK: return true;
-    case CARRY_OCCUPIED: refusal = "На " + o->name_6 + " кто-то находится."; break;
-    case CARRY_FIXED: refusal = o->name_4 + " нельзя взять."; break;
-    case CARRY_HEAVY: refusal = "У тебя не хватает сил поднять " + o->name_4 + "."; break;
+    case kCarryOk: return true;
+    case kCarryOccupied: refusal = "На " + o->name_6 + " кто-то находится."; break;
+    case kCarryFixed: refusal = o->name_4 + " нельзя взять."; break;
+    case kCarryHeavy: refusal = "У тебя не хватает сил поднять " + o->name_4 + "."; break;
     default: refusal = o->name_1 + " не вмещается тебе в карманы."; break;
   }
   SendString(slot, refusal, true);
@@ -94,7 +94,7 @@ int VzyatObjPlayer(int slot, int obj, int index, bool roomPrompt, bool blankLine
     ToInventory(p->inventar, obj, *o, true);
     DeleteObjWithRoom(index, obj);
   } else {
-    TellRoom(slot, "берет", obj, " из " + ObjToken(container, CASE_GENITIVE) + ".", roomPrompt);
+    TellRoom(slot, "берет", obj, " из " + ObjToken(container, kGenitive) + ".", roomPrompt);
     TellActor(slot, "Ты берешь " + o->name_4 + " из " + box->name_2, blankLine);
     // A carried container's weight held the object already.
     ToInventory(p->inventar, obj, *o, !carried);
@@ -126,7 +126,7 @@ int DropObjPlayer(int slot, int obj, int index, bool roomPrompt, bool blankLine,
     SendString(slot, o->name_1 + " не влазит в " + box->name_4 + ".", true);
     return index;
   }
-  TellRoom(slot, "кладет", obj, " в " + ObjToken(container, CASE_ACCUSATIVE) + ".", roomPrompt);
+  TellRoom(slot, "кладет", obj, " в " + ObjToken(container, kAccusative) + ".", roomPrompt);
   TellActor(slot, "Ты кладешь " + o->name_4 + " в " + box->name_4, blankLine);
   DeleteObjFromInvPlayer(slot, index);
   // Inside a carried container the weight stays carried, the volume does not.
@@ -138,9 +138,9 @@ int DropObjPlayer(int slot, int obj, int index, bool roomPrompt, bool blankLine,
 void WalkItemsAndReport(int slot, const List<int>& list, const int& count, const std::string& name,
                         int skip, const ItemAction& action, const std::string& nothing_there) {
   const NumberName target = SplitNumberName(name);
-  const ITEM_WALK walk = WalkItemList(slot, list, count, target, skip, action);
+  const ItemWalk walk = WalkItemList(slot, list, count, target, skip, action);
   if (walk.moved) RepromptRoom(slot);
-  if (walk.found == 0)
+  if (walk.found == WalkFound::kNothing)
     SendString(slot, TestNameAll(target) ? nothing_there : "Здесь этого не видно.", true);
 }
 
@@ -177,9 +177,9 @@ void ObjToRoom(int obj, int area_number, int room_number) {
   ListAppend(r.objs, r.kol_objs, obj);
 }
 
-ITEM_WALK WalkItemList(int slot, const List<int>& list, const int& count, const NumberName& target,
-                       int skip, const ItemAction& action) {
-  ITEM_WALK walk;
+ItemWalk WalkItemList(int slot, const List<int>& list, const int& count, const NumberName& target,
+                      int skip, const ItemAction& action) {
+  ItemWalk walk;
   const bool all = TestNameAll(target);
   int ordinal = target.number;
   for (int p = 0; p < count; ++p) {
@@ -189,11 +189,11 @@ ITEM_WALK WalkItemList(int slot, const List<int>& list, const int& count, const 
     if (all) {
       const int next = action(uid, p, true);
       if (next == p - 1) walk.moved = true;
-      walk.found = 2;
+      walk.found = WalkFound::kAll;
       p = next;
     } else if (TestNameObj(uid, target.name) && TakeMatch(ordinal)) {
       action(uid, p, false);
-      walk.found = 1;
+      walk.found = WalkFound::kOne;
       break;
     }
   }

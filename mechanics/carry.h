@@ -15,16 +15,16 @@
 // --- The take test ------------------------------------------------------------
 
 // Why an object may not go into an inventory, in the order the tests run.
-enum CARRY_REFUSAL {
-  CARRY_OK = 0,
-  CARRY_OCCUPIED,  // furniture somebody sits or sleeps on
-  CARRY_FIXED,     // "ne_vzyat, " and the source is "room"
-  CARRY_HEAVY,     // weight above sila * 5000
-  CARRY_BULKY,     // volume above 1000
+enum CarryCheck {
+  kCarryOk = 0,
+  kCarryOccupied,  // furniture somebody sits or sleeps on
+  kCarryFixed,     // "ne_vzyat, " and the source is "room"
+  kCarryHeavy,     // weight above sila * 5000
+  kCarryBulky,     // volume above 1000
 };
 
 // The first test that refuses the object for an inventory whose bearer has
-// that strength (computed in 64 bits), or CARRY_OK.
+// that strength (computed in 64 bits), or kCarryOk.
 int CarryRefusal(const INVENTAR& inv, int sila, const OBJ& obj, const std::string& source);
 
 // May the object go into the slot's inventory (strength sila_n)? On false
@@ -67,10 +67,10 @@ void ObjToRoom(int obj, int area_number, int room_number);
 
 // --- The walk over an item list -------------------------------------------------------
 
-// What a walk did: found 0 nothing, 1 one object handled, 2 a bulk walk
-// ran; moved: at least one object left the list.
-struct ITEM_WALK {
-  int found = 0;
+// What a walk did: what it found, and moved: at least one object left the
+// list.
+struct ItemWalk {
+  WalkFound found = WalkFound::kNothing;
   bool moved = false;
 };
 
@@ -82,8 +82,8 @@ using ItemAction = std::function<int(int uid, int index, bool bulk)>;
 // entries the actor perceives (0 entries and `skip` are passed over and not
 // counted): with "Все" the action runs on each, otherwise on the N-th that
 // the name matches.
-ITEM_WALK WalkItemList(int slot, const List<int>& list, const int& count, const NumberName& target,
-                       int skip, const ItemAction& action);
+ItemWalk WalkItemList(int slot, const List<int>& list, const int& count, const NumberName& target,
+                      int skip, const ItemAction& action);
 
 // A walk of WalkItemList with the name as typed, then the room's prompts
 // when something moved, and when nothing was found the line for it:

@@ -43,7 +43,7 @@ int BlowDamage(long long ataka, long long sila, long long zashita) {
 
 // The striker's weapon as the blow lines name it, with its trailing blank.
 std::string WeaponWords(int weapon) {
-  return weapon == 0 ? std::string("кулаком ") : ObjToken(weapon, CASE_INSTRUMENTAL) + " ";
+  return weapon == 0 ? std::string("кулаком ") : ObjToken(weapon, kInstrumental) + " ";
 }
 
 // One blow's lines: the player's own, then the room's, built only when
@@ -63,15 +63,14 @@ void PlayerBlows(int slot, int mob) {
   for (int b = 0; b < blows; ++b) {
     std::string rest;
     if (!popal_player_mob(slot, mob)) {
-      rest = "промахивается по " + ColoredMobToken(mob, CASE_DATIVE) + ".";
+      rest = "промахивается по " + ColoredMobToken(mob, kDative) + ".";
     } else {
       const int damage = BlowDamage(p.ataka_n, p.sila_n, m.zashita);
       m.hp = SaturateInt(static_cast<long long>(m.hp) - damage);
-      rest = GetStringUdar(damage, m.hpmax) + " " + ColoredMobToken(mob, CASE_ACCUSATIVE) + ".";
+      rest = GetStringUdar(damage, m.hpmax) + " " + ColoredMobToken(mob, kAccusative) + ".";
     }
-    TellBlow(slot, watched, "Твой удар " + weapon + rest, [&] {
-      return "Удар " + ColoredPlayerToken(slot, CASE_GENITIVE) + " " + weapon + rest;
-    });
+    TellBlow(slot, watched, "Твой удар " + weapon + rest,
+             [&] { return "Удар " + ColoredPlayerToken(slot, kGenitive) + " " + weapon + rest; });
   }
 }
 
@@ -80,12 +79,12 @@ void MobBlows(int slot, int mob) {
   const MOB& m = MobOrEmpty(mob);
   const bool watched = AnyoneElseInRoom(slot);
   const std::string striker =
-      "Удар " + ColoredMobToken(mob, CASE_GENITIVE) + " " + WeaponWords(m.snaryajenie.orug_p);
+      "Удар " + ColoredMobToken(mob, kGenitive) + " " + WeaponWords(m.snaryajenie.orug_p);
   const int blows = Random(7) + 1;
   for (int b = 0; b < blows; ++b) {
     if (!popal_mob_player(slot, mob)) {
       TellBlow(slot, watched, striker + "промахивается по тебе.", [&] {
-        return striker + "промахивается по " + ColoredPlayerToken(slot, CASE_DATIVE) + ".";
+        return striker + "промахивается по " + ColoredPlayerToken(slot, kDative) + ".";
       });
       continue;
     }
@@ -93,7 +92,7 @@ void MobBlows(int slot, int mob) {
     p.hp = SaturateInt(static_cast<long long>(p.hp) - damage);
     const std::string words = striker + GetStringUdar(damage, p.hpmax_n) + " ";
     TellBlow(slot, watched, words + "тебя.",
-             [&] { return words + ColoredPlayerToken(slot, CASE_ACCUSATIVE) + "."; });
+             [&] { return words + ColoredPlayerToken(slot, kAccusative) + "."; });
   }
 }
 
@@ -216,7 +215,7 @@ void PlayerDeath(int slot, int except) {
   p->fight_count = 0;
   const int old_area = p->area;
   const int old_room = p->room;
-  SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, CASE_NOMINATIVE) + " падает и... УМИРАЕТ.",
+  SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, kNominative) + " падает и... УМИРАЕТ.",
                          false, true);
   p->hp = 1;
   p->mana = 1;
@@ -249,7 +248,7 @@ void MobDeath(int mob) {
   const int at_room = m->room;
   const int corpse = CreateTrupMob(mob);
   SendToAllRoomEffects(-1, at_room, at_area,
-                       ColoredMobToken(mob, CASE_NOMINATIVE) + " падает и... УМИРАЕТ.", true, true);
+                       ColoredMobToken(mob, kNominative) + " падает и... УМИРАЕТ.", true, true);
   ObjToRoom(corpse, at_area, at_room);
   ROOM* here = FindRoom(at_area, at_room);
   // Its things are the corpse's now, and nowhere else.

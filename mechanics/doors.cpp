@@ -8,7 +8,7 @@
 #include "foundation/world.h"
 #include "output/messages.h"
 
-const DOOR_VERB door_verbs[NUM_DOOR_VERBS] = {
+const DoorVerb door_verbs[kNumDoorVerbs] = {
     {DOOR_CLOSED, DOOR_OPEN, false, "открывает", "Ты открываешь "},
     {DOOR_OPEN, DOOR_CLOSED, false, "закрывает", "Ты закрываешь "},
     {DOOR_CLOSED, DOOR_LOCKED, true, "запирает", "Ты запираешь "},
@@ -20,7 +20,7 @@ namespace {
 // The answers of an object's lid, by verb and state (1 open, 2 closed,
 // 3 locked). Locking tests the lock before it says the lid is locked already;
 // unlocking says a closed lid is unlocked already whatever its lock.
-const DOOR_ANSWERS kLidAnswers[NUM_DOOR_VERBS] = {
+const DoorAnswers kLidAnswers[kNumDoorVerbs] = {
     {{nullptr, "Тут открыто.", nullptr, "Тут заперто."}, {}},
     {{nullptr, nullptr, "тут закрыто.", "тут закрыто."}, {}},
     {{nullptr, "Тут открыто.", nullptr, "Здесь уже заперто."}, {false, false, true, true}},
@@ -35,7 +35,7 @@ bool KeyFits(int uid, int key, int key_area) {
 
 }  // namespace
 
-bool TestDoorVerb(int slot, const DOOR_VERB& verb, const DOOR_ANSWERS& answers, int door, int key,
+bool TestDoorVerb(int slot, const DoorVerb& verb, const DoorAnswers& answers, int door, int key,
                   int key_area, const std::string& no_door) {
   if (door < DOOR_OPEN || door > DOOR_LOCKED) {
     SendString(slot, no_door, true);
@@ -69,14 +69,14 @@ int FindKeyPlayer(int slot, int key, int key_area) {
   return held != 0 && KeyFits(held, key, key_area) ? held : 0;
 }
 
-std::string DoorRoomLine(int slot, const DOOR_VERB& verb, const std::string& what) {
-  return ColoredPlayerToken(slot, CASE_NOMINATIVE) + " " + verb.room_word + " " + what + ".";
+std::string DoorRoomLine(int slot, const DoorVerb& verb, const std::string& what) {
+  return ColoredPlayerToken(slot, kNominative) + " " + verb.room_word + " " + what + ".";
 }
 
 void WorkDoorObj(int slot, int obj, int verb_kind) {
   OBJ* o = FindObj(obj);
-  if (o == nullptr || verb_kind < 0 || verb_kind >= NUM_DOOR_VERBS) return;
-  const DOOR_VERB& verb = door_verbs[verb_kind];
+  if (o == nullptr || verb_kind < 0 || verb_kind >= kNumDoorVerbs) return;
+  const DoorVerb& verb = door_verbs[verb_kind];
   int* door = nullptr;
   int key = 0;
   int key_area = 0;
@@ -101,13 +101,12 @@ void WorkDoorObj(int slot, int obj, int verb_kind) {
   // The lock belongs to the object's own area wherever it is carried.
   if (key_area == 0) key_area = o->number_area;
   if (!TestDoorVerb(slot, verb, kLidAnswers[verb_kind], *door, key, key_area, no_door)) return;
-  SendToAllRoomMeEffects(slot, DoorRoomLine(slot, verb, ObjToken(obj, CASE_ACCUSATIVE)), true,
-                         true);
+  SendToAllRoomMeEffects(slot, DoorRoomLine(slot, verb, ObjToken(obj, kAccusative)), true, true);
   SendString(slot, verb.actor_piece + o->name_4 + ".", true);
   *door = verb.leaves;
 }
 
-void OpenDoorObj(int slot, int obj) { WorkDoorObj(slot, obj, DOOR_VERB_OPEN); }
-void CloseDoorObj(int slot, int obj) { WorkDoorObj(slot, obj, DOOR_VERB_CLOSE); }
-void LockDoorObj(int slot, int obj) { WorkDoorObj(slot, obj, DOOR_VERB_LOCK); }
-void OpenLockDoorObj(int slot, int obj) { WorkDoorObj(slot, obj, DOOR_VERB_UNLOCK); }
+void OpenDoorObj(int slot, int obj) { WorkDoorObj(slot, obj, kDoorVerbOpen); }
+void CloseDoorObj(int slot, int obj) { WorkDoorObj(slot, obj, kDoorVerbClose); }
+void LockDoorObj(int slot, int obj) { WorkDoorObj(slot, obj, kDoorVerbLock); }
+void OpenLockDoorObj(int slot, int obj) { WorkDoorObj(slot, obj, kDoorVerbUnlock); }

@@ -6,29 +6,29 @@
 #include <string>
 
 // The four verbs of a door, in the order of the command table.
-enum DOOR_VERB_KIND {
-  DOOR_VERB_OPEN = 0,
-  DOOR_VERB_CLOSE,
-  DOOR_VERB_LOCK,
-  DOOR_VERB_UNLOCK,
+enum DoorVerbKind {
+  kDoorVerbOpen = 0,
+  kDoorVerbClose,
+  kDoorVerbLock,
+  kDoorVerbUnlock,
 };
-constexpr int NUM_DOOR_VERBS = 4;
+constexpr int kNumDoorVerbs = 4;
 
 // A verb: the state it acts on and the state it leaves, whether it needs a
 // key, the word the room reads ("открывает") and the start of the actor's line.
-struct DOOR_VERB {
+struct DoorVerb {
   int acts_on;
   int leaves;
   bool needs_key;
   const char* room_word;
   const char* actor_piece;
 };
-extern const DOOR_VERB door_verbs[NUM_DOOR_VERBS];
+extern const DoorVerb door_verbs[kNumDoorVerbs];
 
 // How a verb answers a door by its state 1..3: a refusal, or nullptr where
 // the verb acts. `lock_first` marks the states at which a door without a lock
 // answers "Здесь нет замка." before anything else.
-struct DOOR_ANSWERS {
+struct DoorAnswers {
   const char* text[4];
   bool lock_first[4];
 };
@@ -38,7 +38,7 @@ struct DOOR_ANSWERS {
 // otherwise the actor has been sent his refusal: `no_door` for the state 0
 // (or any state outside 1..3), the state's answer, "Здесь нет замка." or
 // "У тебя нет ключа.".
-bool TestDoorVerb(int slot, const DOOR_VERB& verb, const DOOR_ANSWERS& answers, int door, int key,
+bool TestDoorVerb(int slot, const DoorVerb& verb, const DoorAnswers& answers, int door, int key,
                   int key_area, const std::string& no_door);
 
 // The key a character holds for a lock: the first carried object, then the
@@ -49,7 +49,7 @@ int FindKeyPlayer(int slot, int key, int key_area);
 
 // The template the others in the room read: the actor, the verb's word and
 // what he works (an object token or a door's name), then ".".
-std::string DoorRoomLine(int slot, const DOOR_VERB& verb, const std::string& what);
+std::string DoorRoomLine(int slot, const DoorVerb& verb, const std::string& what);
 
 // The lid or door of an object instance, for the acting player: the part is
 // chosen by the object's type ("sosud", "portal", "container"); each sends
@@ -58,5 +58,5 @@ void OpenDoorObj(int slot, int obj);
 void CloseDoorObj(int slot, int obj);
 void LockDoorObj(int slot, int obj);
 void OpenLockDoorObj(int slot, int obj);
-// The same by verb (DOOR_VERB_KIND).
+// The same by verb (DoorVerbKind).
 void WorkDoorObj(int slot, int obj, int verb);

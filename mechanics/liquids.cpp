@@ -102,12 +102,12 @@ void DrinkPlayerFromObj(int slot, int uid) {
   PlusParamsPlayerAbstraction(slot, v.plus);
   if (Crosses(p.drink, thirst, p.jajda)) SendString(slot, "Ты больше не чувствуешь жажды.", true);
 
-  const std::string drinks = ColoredPlayerToken(slot, CASE_NOMINATIVE) + " пьет " + v.name_4 +
-                             " из " + ObjToken(uid, CASE_GENITIVE) + ".";
+  const std::string drinks = ColoredPlayerToken(slot, kNominative) + " пьет " + v.name_4 + " из " +
+                             ObjToken(uid, kGenitive) + ".";
   if (Crosses(p.pyanka_n, drunk, p.pyanka)) {
     SendToAllRoomMeEffects(slot, drinks, false, true);
     SendString(slot, "Ты чувствуешь опьянение.", true);
-    SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, CASE_NOMINATIVE) + " теперь пьян.", true,
+    SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, kNominative) + " теперь пьян.", true,
                            true);
   } else {
     SendToAllRoomMeEffects(slot, drinks, true, true);
@@ -144,9 +144,9 @@ void NapolnFromObj(int slot, int uid, std::string target) {
     return;
   }
   SendToAllRoomMeEffects(slot,
-                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " наливает " +
-                             source->sosud->name_4 + " из " + ObjToken(from_uid, CASE_GENITIVE) +
-                             " в " + ObjToken(uid, CASE_ACCUSATIVE) + ".",
+                         ColoredPlayerToken(slot, kNominative) + " наливает " +
+                             source->sosud->name_4 + " из " + ObjToken(from_uid, kGenitive) +
+                             " в " + ObjToken(uid, kAccusative) + ".",
                          true, true);
   SendString(slot,
              "Ты наливаешь " + source->sosud->name_4 + " из " + source->name_2 + " в " +
@@ -164,11 +164,11 @@ void VilitFromObj(int slot, int uid, std::string target) {
     SendString(slot, "Здесь пусто.", true);
     return;
   }
-  const std::string pours = ColoredPlayerToken(slot, CASE_NOMINATIVE);
+  const std::string pours = ColoredPlayerToken(slot, kNominative);
   if (target == "наружу" || target == "нар") {
     v.kol_nap = 0;  // the kind and names stay
     SendToAllRoomMeEffects(
-        slot, pours + " выливает " + v.name_4 + " из " + ObjToken(uid, CASE_GENITIVE) + ".", true,
+        slot, pours + " выливает " + v.name_4 + " из " + ObjToken(uid, kGenitive) + ".", true,
         true);
     SendString(slot, "Ты выливаешь " + v.name_4 + " из " + vessel->name_2 + ".", true);
     return;
@@ -189,8 +189,8 @@ void VilitFromObj(int slot, int uid, std::string target) {
     return;
   }
   SendToAllRoomMeEffects(slot,
-                         pours + " переливает " + v.name_4 + " из " + ObjToken(uid, CASE_GENITIVE) +
-                             " в " + ObjToken(to_uid, CASE_ACCUSATIVE) + ".",
+                         pours + " переливает " + v.name_4 + " из " + ObjToken(uid, kGenitive) +
+                             " в " + ObjToken(to_uid, kAccusative) + ".",
                          true, true);
   SendString(
       slot, "Ты переливаешь " + v.name_4 + " из " + vessel->name_2 + " в " + receiver->name_4 + ".",

@@ -13,10 +13,10 @@ namespace {
 
 // "<mob> <verb> <object>." to everybody awake in the mob's room.
 void SayToMobRoom(const MOB& m, int mob, const char* verb, int obj, bool prompt, bool newline) {
-  SendToAllRoomEffects(-1, m.room, m.area,
-                       ColoredMobToken(mob, CASE_NOMINATIVE) + " " + verb + " " +
-                           ObjToken(obj, CASE_ACCUSATIVE) + ".",
-                       prompt, newline);
+  SendToAllRoomEffects(
+      -1, m.room, m.area,
+      ColoredMobToken(mob, kNominative) + " " + verb + " " + ObjToken(obj, kAccusative) + ".",
+      prompt, newline);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ bool TestObjToInvMob(int mob, int obj, const std::string& source) {
   const MOB* m = FindMob(mob);
   const OBJ* o = FindObj(obj);
   if (m == nullptr || o == nullptr) return false;
-  return CarryRefusal(m->inventar, m->sila, *o, source) == CARRY_OK;
+  return CarryRefusal(m->inventar, m->sila, *o, source) == kCarryOk;
 }
 
 int SnyatObjWithMob(int mob, int obj, int position, bool announce, bool prompt, bool newline) {

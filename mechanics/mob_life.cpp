@@ -83,7 +83,7 @@ bool MoveMob(AREA& home, int area_number, ROOM& from, int position, int uid, MOB
   const bool seen_leaving = AnyStandsIn(slots_in_area, from.number);
   const bool seen_coming = AnyStandsIn(slots_in_area, to_number);
   if (seen_leaving || seen_coming) {
-    const std::string name = ColoredMobToken(uid, CASE_NOMINATIVE) + " ";
+    const std::string name = ColoredMobToken(uid, kNominative) + " ";
     if (seen_leaving)
       SendToAllRoomEffects(-1, from.number, area_number,
                            name + TextGoEffectsMobs(uid, "out", direction) + ".", false, true);

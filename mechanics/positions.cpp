@@ -23,7 +23,7 @@ void TakeSeat(OBJ& furniture) {
 }
 
 // The texts of sitting down and of lying down; the rules are the same.
-struct POSITION_TEXTS {
+struct PositionTexts {
   const char* sost;
   const char* room_floor;  // after the character's name
   const char* own_floor;
@@ -33,22 +33,21 @@ struct POSITION_TEXTS {
   const char* own_end;
 };
 
-const POSITION_TEXTS SIT_TEXTS = {
+const PositionTexts kSitTexts = {
     "sit", " садится.", "Ты садишься.", " садится на ", ".", "Ты садишься на ", ".",
 };
 // The character's own lines of lying down have no full stop.
-const POSITION_TEXTS SLEEP_TEXTS = {
+const PositionTexts kSleepTexts = {
     "sleep",        " ложится и засыпает.", "Ты ложишься и засыпаешь",
     " ложится на ", " и засыпает.",         "Ты ложишься на ",
     " и засыпаешь",
 };
 
-void TakePosition(int slot, int obj, const POSITION_TEXTS& texts) {
+void TakePosition(int slot, int obj, const PositionTexts& texts) {
   Player& p = players[slot];
   if (obj == 0) {
     // On the floor; a seat already held is kept.
-    TellPosition(slot, ColoredPlayerToken(slot, CASE_NOMINATIVE) + texts.room_floor,
-                 texts.own_floor);
+    TellPosition(slot, ColoredPlayerToken(slot, kNominative) + texts.room_floor, texts.own_floor);
     p.sost = texts.sost;
     return;
   }
@@ -60,8 +59,8 @@ void TakePosition(int slot, int obj, const POSITION_TEXTS& texts) {
     return;
   }
   TellPosition(slot,
-               ColoredPlayerToken(slot, CASE_NOMINATIVE) + texts.room_furniture +
-                   ObjToken(obj, CASE_ACCUSATIVE) + texts.room_end,
+               ColoredPlayerToken(slot, kNominative) + texts.room_furniture +
+                   ObjToken(obj, kAccusative) + texts.room_end,
                texts.own_furniture + furniture->name_4 + texts.own_end);
   p.sost = texts.sost;
   if (!own_seat) {
@@ -85,9 +84,9 @@ void GiveSeatBack(int slot) {
   p->where_sit = 0;
 }
 
-void SitPlayer(int slot, int obj) { TakePosition(slot, obj, SIT_TEXTS); }
+void SitPlayer(int slot, int obj) { TakePosition(slot, obj, kSitTexts); }
 
-void SleepPlayer(int slot, int obj) { TakePosition(slot, obj, SLEEP_TEXTS); }
+void SleepPlayer(int slot, int obj) { TakePosition(slot, obj, kSleepTexts); }
 
 void StandPlayer(int slot) {
   Player& p = players[slot];
@@ -96,11 +95,11 @@ void StandPlayer(int slot) {
   std::string room_text;
   std::string own_text;
   if (p.sost == "sleep") {
-    room_text = ColoredPlayerToken(slot, CASE_NOMINATIVE) + " просыпается и встает.";
+    room_text = ColoredPlayerToken(slot, kNominative) + " просыпается и встает.";
     own_text = "Ты просыпаешься и встаешь.";
   } else {
     // "sit", and any position word an edited file may hold.
-    room_text = ColoredPlayerToken(slot, CASE_NOMINATIVE) + " встает.";
+    room_text = ColoredPlayerToken(slot, kNominative) + " встает.";
     own_text = "Ты встаешь.";
   }
   p.sost = "normal";

@@ -84,9 +84,9 @@ void KupitObj(int slot, int mob_uid, std::string ware) {
   }
   const std::string coins = " за " + itos(gold) + " золотых " + itos(silver) + " серебряных монет.";
   SendToAllRoomMeEffects(slot,
-                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " покупает у " +
-                             ColoredMobToken(mob_uid, CASE_ACCUSATIVE) + " " +
-                             ObjToken(u, CASE_ACCUSATIVE) + coins,
+                         ColoredPlayerToken(slot, kNominative) + " покупает у " +
+                             ColoredMobToken(mob_uid, kAccusative) + " " +
+                             ObjToken(u, kAccusative) + coins,
                          true, true);
   SendString(slot, "Ты покупаешь " + bought.name_4 + " у {Y" + seller->name_4 + "{w" + coins, true);
 }

@@ -79,12 +79,12 @@ bool TakeMatch(int& count) {
   return false;
 }
 
-TARGET FindTarget(int slot, const NumberName& target, std::initializer_list<int> sources) {
-  TARGET found;
+Target FindTarget(int slot, const NumberName& target, std::initializer_list<TargetSource> sources) {
+  Target found;
   int count = target.number;
   const Player& actor = players[slot];
   const ROOM& here = RoomOrEmpty(::area, ::room);
-  auto hit = [&](int kind, int id, int source, int index) {
+  auto hit = [&](TargetKind kind, int id, TargetSource source, int index) {
     if (!TakeMatch(count)) return false;
     found.kind = kind;
     found.id = id;
@@ -93,7 +93,7 @@ TARGET FindTarget(int slot, const NumberName& target, std::initializer_list<int>
     return true;
   };
   // One list of uids: the candidates the viewer perceives, in index order.
-  auto walk = [&](const List<int>& list, int list_count, int kind, int source,
+  auto walk = [&](const List<int>& list, int list_count, TargetKind kind, TargetSource source,
                   bool (*visible)(int, int), bool (*named)(int, const std::string&)) {
     for (int i = 0; i < list_count; ++i) {
       int uid = ListGet(list, list_count, i);
@@ -101,30 +101,30 @@ TARGET FindTarget(int slot, const NumberName& target, std::initializer_list<int>
     }
     return false;
   };
-  for (int source : sources) {
+  for (TargetSource source : sources) {
     bool done = false;
     switch (source) {
-      case SOURCE_INVENTORY:
-        done = walk(actor.inventar.objs, actor.inventar.kol_objs, TARGET_OBJ, source, TestDostupObj,
+      case kSourceInventory:
+        done = walk(actor.inventar.objs, actor.inventar.kol_objs, kTargetObj, source, TestDostupObj,
                     TestNameObj);
         break;
-      case SOURCE_ROOM_MOBS:
-        done = walk(here.mobs, here.kol_mobs, TARGET_MOB, source, TestDostupMob, TestNameMob);
+      case kSourceRoomMobs:
+        done = walk(here.mobs, here.kol_mobs, kTargetMob, source, TestDostupMob, TestNameMob);
         break;
-      case SOURCE_ROOM_OBJS:
-        done = walk(here.objs, here.kol_objs, TARGET_OBJ, source, TestDostupObj, TestNameObj);
+      case kSourceRoomObjs:
+        done = walk(here.objs, here.kol_objs, kTargetObj, source, TestDostupObj, TestNameObj);
         break;
-      case SOURCE_ROOM_PLAYERS:
+      case kSourceRoomPlayers:
         for (int k = 0; k < MAX_PLAYERS && !done; ++k)
           done = players[k].area == ::area && players[k].room == ::room &&
                  TestDostupPlayer(slot, k) && TestNamePlayer(k, target.name) &&
-                 hit(TARGET_PLAYER, k, source, k);
+                 hit(kTargetPlayer, k, source, k);
         break;
-      case SOURCE_EQUIPMENT:
+      case kSourceEquipment:
         for (int w = 0; w < NUM_WEAR_SLOTS && !done; ++w) {
           int uid = SnarSlotValue(actor.snaryajenie, w);
           done = uid != 0 && TestDostupObj(slot, uid) && TestNameObj(uid, target.name) &&
-                 hit(TARGET_OBJ, uid, source, w);
+                 hit(kTargetObj, uid, source, w);
         }
         break;
     }

@@ -36,31 +36,36 @@ bool TestNamePlayer(int slot, const std::string& name);   // name_1 prefix
 // is 1); otherwise the count falls by one. A count of 0 or less never selects.
 bool TakeMatch(int& count);
 
+// What a walk over a list found: nothing, the one object named, or it ran
+// over all of them ("Все").
+enum class WalkFound { kNothing, kOne, kAll };
+
 // The places a command searches, walked in the order the command gives.
-enum TARGET_SOURCE {
-  SOURCE_INVENTORY = 0,  // the actor's carried objects
-  SOURCE_ROOM_MOBS,      // the mobs of the current room
-  SOURCE_ROOM_OBJS,      // the objects of the current room
-  SOURCE_ROOM_PLAYERS,   // the players of the current room, the actor included
-  SOURCE_EQUIPMENT,      // the actor's 18 wear slots
+enum TargetSource {
+  kSourceNone = -1,      // no walk has found anything
+  kSourceInventory = 0,  // the actor's carried objects
+  kSourceRoomMobs,       // the mobs of the current room
+  kSourceRoomObjs,       // the objects of the current room
+  kSourceRoomPlayers,    // the players of the current room, the actor included
+  kSourceEquipment,      // the actor's 18 wear slots
 };
 
-enum TARGET_KIND {
-  TARGET_NONE = 0,
-  TARGET_OBJ,
-  TARGET_MOB,
-  TARGET_PLAYER,
+enum TargetKind {
+  kTargetNone = 0,
+  kTargetObj,
+  kTargetMob,
+  kTargetPlayer,
 };
 
 // What a walk found: the kind, the uid (or the slot of a player), the source
 // and the position in that source's list (the wear slot for equipment).
-struct TARGET {
-  int kind = TARGET_NONE;
+struct Target {
+  TargetKind kind = kTargetNone;
   int id = 0;
-  int source = -1;
+  TargetSource source = kSourceNone;
   int index = -1;
 };
 
 // Walks the sources for the N-th perceivable candidate whose name matches
 // (the current room is the one named by the globals area and room).
-TARGET FindTarget(int slot, const NumberName& target, std::initializer_list<int> sources);
+Target FindTarget(int slot, const NumberName& target, std::initializer_list<TargetSource> sources);

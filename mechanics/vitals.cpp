@@ -12,13 +12,13 @@
 namespace {
 
 // What an hour fed gives in a position: hp, mana and mv, and the sobering.
-struct FED_HOUR {
+struct FedHourRow {
   const char* sost;
   int gain;
   int sobering;
 };
 
-const FED_HOUR kFedHours[] = {
+const FedHourRow kFedHours[] = {
     {"normal", 5, 100},
     {"sit", 10, 150},
     {"sleep", 15, 200},
@@ -35,15 +35,15 @@ void AddToVitals(Player& p, long long amount) {
 // A fed hour: the gain, then the sobering. True when he was told he sobered.
 bool FedHour(int slot) {
   Player& p = players[slot];
-  const FED_HOUR* hour = nullptr;
-  for (const FED_HOUR& h : kFedHours)
+  const FedHourRow* hour = nullptr;
+  for (const FedHourRow& h : kFedHours)
     if (p.sost == h.sost) hour = &h;
   if (hour == nullptr) return false;
   AddToVitals(p, hour->gain);
   bool told = false;
   if (p.pyanka_n > p.pyanka && static_cast<long long>(p.pyanka_n) - hour->sobering <= p.pyanka) {
     SendString(slot, "Ты протрезвел.", true);
-    SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, CASE_NOMINATIVE) + " протрезвел.", true,
+    SendToAllRoomMeEffects(slot, ColoredPlayerToken(slot, kNominative) + " протрезвел.", true,
                            true);
     told = true;
   }

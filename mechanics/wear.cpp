@@ -96,8 +96,8 @@ namespace {
 void TellWear(int slot, const char* room_verb, const char* own_verb, const OBJ& o, int obj,
               bool prompt_room) {
   SendToAllRoomMeEffects(slot,
-                         ColoredPlayerToken(slot, CASE_NOMINATIVE) + " " + room_verb + " " +
-                             ObjToken(obj, CASE_ACCUSATIVE) + ".",
+                         ColoredPlayerToken(slot, kNominative) + " " + room_verb + " " +
+                             ObjToken(obj, kAccusative) + ".",
                          prompt_room, true);
   SendString(slot, std::string(own_verb) + " " + o.name_4 + ".", true);
 }
@@ -161,19 +161,19 @@ void SnyatObjWithPlayer(int slot, int obj, bool announce, bool prompt_room) {
   MinusParamsPlayerObj(slot, obj);
 }
 
-void SpecialSnyatFunction(int slot, int obj, const std::string& name, int& bulk, int& found,
+void SpecialSnyatFunction(int slot, int obj, const std::string& name, int& bulk, WalkFound& found,
                           int& ordinal, bool announce) {
   if (obj == 0 || !TestDostupObj(slot, obj)) return;
   if (name == "Все") {
     SnyatObjWithPlayer(slot, obj, announce, false);
-    found = 2;
+    found = WalkFound::kAll;
     bulk = -2;
     return;
   }
   if (!TestNameObj(obj, name)) return;
   if (ordinal == 1) {
     SnyatObjWithPlayer(slot, obj, announce, true);
-    found = 1;
+    found = WalkFound::kOne;
   }
   AddSaturated(ordinal, -1);
 }

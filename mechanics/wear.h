@@ -7,6 +7,7 @@
 
 #include "foundation/obj.h"
 #include "foundation/records.h"
+#include "mechanics/targets.h"
 
 // The WEAR_SLOT an object goes to: its what_to_snar when set (a word that is
 // no slot key gives ruki), else its type word, else ruki.
@@ -40,7 +41,7 @@ int OdetObjOnPlayer(int slot, int obj, int position, bool replace, bool announce
 void SnyatObjWithPlayer(int slot, int obj, bool announce, bool prompt_room);
 
 // One slot's step of taking off by name, obj being that slot's content: "Все"
-// takes it off (found 2, bulk -2); a name takes off the ordinal-th match
-// (found 1). The ordinal falls by one at every match.
-void SpecialSnyatFunction(int slot, int obj, const std::string& name, int& bulk, int& found,
+// takes it off (found kAll, bulk -2); a name takes off the ordinal-th match
+// (found kOne). The ordinal falls by one at every match.
+void SpecialSnyatFunction(int slot, int obj, const std::string& name, int& bulk, WalkFound& found,
                           int& ordinal, bool announce);

@@ -107,23 +107,23 @@ std::string LiteralInTemplate(const std::string& typed) {
 
 namespace {
 
-std::string Token(const char* prefix, int number, NAME_CASE name_case) {
+std::string Token(const char* prefix, int number, NameCase name_case) {
   return prefix + itos(number) + "_name_" + static_cast<char>('0' + name_case);
 }
 
 }  // namespace
 
-std::string PlayerToken(int slot, NAME_CASE name_case) { return Token("$_", slot, name_case); }
+std::string PlayerToken(int slot, NameCase name_case) { return Token("$_", slot, name_case); }
 
-std::string MobToken(int uid, NAME_CASE name_case) { return Token("$MOB_", uid, name_case); }
+std::string MobToken(int uid, NameCase name_case) { return Token("$MOB_", uid, name_case); }
 
-std::string ObjToken(int uid, NAME_CASE name_case) { return Token("$OBJ_", uid, name_case); }
+std::string ObjToken(int uid, NameCase name_case) { return Token("$OBJ_", uid, name_case); }
 
-std::string ColoredPlayerToken(int slot, NAME_CASE name_case) {
+std::string ColoredPlayerToken(int slot, NameCase name_case) {
   return "{W" + PlayerToken(slot, name_case) + "{w";
 }
 
-std::string ColoredMobToken(int uid, NAME_CASE name_case) {
+std::string ColoredMobToken(int uid, NameCase name_case) {
   return "{Y" + MobToken(uid, name_case) + "{w";
 }
 

@@ -8,24 +8,24 @@
 
 // The six grammatical cases of a name, numbered as the fields name_1..name_6
 // and as the case words of the tokens.
-enum NAME_CASE {
-  CASE_NOMINATIVE = 1,  // name_1
-  CASE_GENITIVE,        // name_2
-  CASE_DATIVE,          // name_3
-  CASE_ACCUSATIVE,      // name_4
-  CASE_INSTRUMENTAL,    // name_5
-  CASE_PREPOSITIONAL,   // name_6
+enum NameCase {
+  kNominative = 1,  // name_1
+  kGenitive,        // name_2
+  kDative,          // name_3
+  kAccusative,      // name_4
+  kInstrumental,    // name_5
+  kPrepositional,   // name_6
 };
 
 // The tokens that name a player by slot, a mob or an object by uid, in a
 // case: "$_3_name_1", "$MOB_7_name_4", "$OBJ_12_name_2". Nothing around them.
-std::string PlayerToken(int slot, NAME_CASE name_case);
-std::string MobToken(int uid, NAME_CASE name_case);
-std::string ObjToken(int uid, NAME_CASE name_case);
+std::string PlayerToken(int slot, NameCase name_case);
+std::string MobToken(int uid, NameCase name_case);
+std::string ObjToken(int uid, NameCase name_case);
 // As the messages name them: a player in bright white ("{W" token "{w"), a
 // mob in yellow ("{Y" token "{w"); objects take no colour of their own.
-std::string ColoredPlayerToken(int slot, NAME_CASE name_case);
-std::string ColoredMobToken(int uid, NAME_CASE name_case);
+std::string ColoredPlayerToken(int slot, NameCase name_case);
+std::string ColoredMobToken(int uid, NameCase name_case);
 
 // The template as recipient `recipient` reads it. Every token is replaced
 // once; a name put in is never searched for tokens again. A malformed token

@@ -38,13 +38,13 @@ std::string PositionText(const Player& p) {
   const char* verb = p.sost == "sleep" ? "спит" : p.sost == "sit" ? "сидит" : nullptr;
   if (!verb) return "";
   if (p.where_sit == 0) return std::string(verb) + " здесь.";
-  return std::string(verb) + " на " + ObjToken(p.where_sit, CASE_PREPOSITIONAL) + " здесь.";
+  return std::string(verb) + " на " + ObjToken(p.where_sit, kPrepositional) + " здесь.";
 }
 
 // The template of another player's line in the room view.
 std::string PlayerLine(int k) {
   const Player& p = players[k];
-  std::string line = TitledName(p, PlayerToken(k, CASE_NOMINATIVE)) + PositionText(p);
+  std::string line = TitledName(p, PlayerToken(k, kNominative)) + PositionText(p);
   return (!TestImmortal(p) ? "{W" : "{D") + line;
 }
 

@@ -132,8 +132,8 @@ void CutLongLines(int slot) {
 // being cut, then cuts over-long lines.
 void AppendDecoded(int slot, std::string_view bytes, std::string_view marks) {
   if (bytes.empty()) return;
-  CONNECTION& in = connections[slot];
-  LINE_CUT& cut = in.cut;
+  Connection& in = connections[slot];
+  LineCut& cut = in.cut;
   std::string& input = players[slot].input;
   // Input that was replaced by other means carries no marks.
   if (in.collapsed.size() != input.size()) in.collapsed.assign(input.size(), '\0');
@@ -150,7 +150,7 @@ void AppendDecoded(int slot, std::string_view bytes, std::string_view marks) {
       bytes.remove_prefix(crlf);
       marks.remove_prefix(std::min(crlf, marks.size()));
     }
-    cut = LINE_CUT{};
+    cut = LineCut{};
   }
   input.append(bytes);
   in.collapsed.append(marks);
@@ -161,12 +161,12 @@ void AppendDecoded(int slot, std::string_view bytes, std::string_view marks) {
 // The menu answer has moved the slot on: what waits behind it came after the
 // answer, so it is decoded now as if it arrived at this moment.
 void DecodeWaitingInput(int slot) {
-  CONNECTION& in = connections[slot];
+  Connection& in = connections[slot];
   std::string waiting = std::move(players[slot].input);
   players[slot].input.clear();
   in.collapsed.clear();
-  const LINE_CUT cut = in.cut;
-  in.cut = LINE_CUT{};
+  const LineCut cut = in.cut;
+  in.cut = LineCut{};
   AppendInput(slot, waiting);
   // An unfinished over-long line is still being dropped up to its CR LF.
   if (cut.dropping) in.cut = cut;
@@ -261,7 +261,7 @@ void deal_with_data(int slot) {
 
 void FlushOutput(int slot) {
   if (!ValidSlot(slot)) return;
-  CONNECTION& c = connections[slot];
+  Connection& c = connections[slot];
   const std::string& queue = c.output;
   int fd = players[slot].socket;
   if (fd == 0 || c.output_broken) return;
@@ -304,7 +304,7 @@ void handle_line(int slot) {
   Player& p = players[slot];
   std::size_t crlf = p.input.find("\r\n");
   if (p.socket == 0 || connections[slot].closing || crlf == std::string::npos) return;
-  CONNECTION& in = connections[slot];
+  Connection& in = connections[slot];
   const int status = p.status;
   const int step = p.step;
   in.line_taken = true;
@@ -372,7 +372,7 @@ void CloseEndedConnections() {
     ended = false;
     for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
       if (players[slot].socket == 0) continue;
-      const CONNECTION& c = connections[slot];
+      const Connection& c = connections[slot];
       if (c.closing) {
         CloseConnection(slot);
         continue;

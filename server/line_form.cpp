@@ -27,7 +27,7 @@ std::string PrepareLine(int status, std::string line) {
 
 std::string OldFormOfLine(int slot) {
   if (!ValidSlot(slot) || !connections[slot].line_taken) return "";
-  const CONNECTION& c = connections[slot];
+  const Connection& c = connections[slot];
   return PrepareLine(c.line_status,
                      OldInputToKoi(c.line_codepage, TelnetOldBytes(c.line, c.line_collapsed)));
 }

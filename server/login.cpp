@@ -117,7 +117,7 @@ static void LoginPassword(int slot, const std::string& line) {
     AskName(slot);
     return;
   }
-  connections[slot].login = LOGIN_STATE{};
+  connections[slot].login = LoginState{};
   players[slot].status = STATUS_PLAYING;
   players[slot].step = 0;
   SendToAllGame(slot, "# {W" + players[slot].name_1 + " {wпоявился в этом мире.");

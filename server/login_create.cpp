@@ -255,7 +255,7 @@ static void StepAlign(int slot, const std::string& line) {
 // The new character takes its race, is registered, saved and enters.
 static void StepDone(int slot) {
   Player& p = players[slot];
-  connections[slot].login = LOGIN_STATE{};
+  connections[slot].login = LoginState{};
   int race = RaceByName(p.rasa);
   if (race >= 0) LoadRacePlayer(slot, race);
   p.reg = 1;

@@ -12,7 +12,7 @@ extern const char* const kRule;          // 32 hyphens around race texts
 
 // Clears the slot's character (Player::ResetPlayer) and the login's key of it,
 // but keeps what the connection has done so far (its wrong passwords, in
-// the slot's CONNECTION record).
+// the slot's Connection record).
 void ClearCharacterKeepConnection(int slot);
 
 // True when the lower-cased line starts creation at the login's name

@@ -175,7 +175,7 @@ void build_select_list() {
     const Player& p = players[slot];
     int fd = p.socket;
     if (fd == 0) continue;
-    const CONNECTION& c = connections[slot];
+    const Connection& c = connections[slot];
     // A slot with this much unhandled input waits until the ticks drain it;
     // one marked to be closed is read no more.
     if (p.input.size() <= kMaxPendingInput && !c.closing) FD_SET(fd, &socks);

@@ -26,4 +26,4 @@ void ReadObjBlocks(std::istream& in, const std::string& file, int area_number);
 
 // Raises a "level N" line of a mob template applies at most; a larger N is
 // logged and capped.
-constexpr int MAX_LEVEL_RAISES = 1000;
+constexpr int kMaxLevelRaises = 1000;

@@ -62,15 +62,15 @@ const FieldKey<MOB> kMobKeys[] = {
     {"sex ", &MOB::sex},
 };
 
-// "level N": the level, then N raises, at most MAX_LEVEL_RAISES of them.
+// "level N": the level, then N raises, at most kMaxLevelRaises of them.
 void ApplyLevel(AreaReader& r, MOB& m) {
   int n = NumberAt(r, 6);
   m.level = n;
   int raises = n;
-  if (raises > MAX_LEVEL_RAISES) {
-    Complain(r, "level " + std::to_string(n) + " applies only " + std::to_string(MAX_LEVEL_RAISES) +
+  if (raises > kMaxLevelRaises) {
+    Complain(r, "level " + std::to_string(n) + " applies only " + std::to_string(kMaxLevelRaises) +
                     " raises");
-    raises = MAX_LEVEL_RAISES;
+    raises = kMaxLevelRaises;
   }
   CalculateLevelMob(m, raises);
 }

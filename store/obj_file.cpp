@@ -194,7 +194,7 @@ std::vector<int> ContentsToWrite(int uid, const OBJ& o, const std::vector<int>& 
     int content = ListGet(c.objs, c.size_inv, i);
     bool cycle = content == uid;
     for (int outer : chain) cycle = cycle || outer == content;
-    if (content != 0 && (cycle || chain.size() + 1 > static_cast<std::size_t>(MAX_SAVED_NESTING))) {
+    if (content != 0 && (cycle || chain.size() + 1 > static_cast<std::size_t>(kMaxSavedNesting))) {
       TypeString("Saving object " + itos(uid) + ": content " + itos(content) +
                      (cycle ? " contains its own container" : " nests too deep") + ", saved as 0\n",
                  true);
@@ -260,11 +260,11 @@ void CheckTree(TreeCheck& t, int index, int depth) {
       const char* why = nullptr;
       if (t.state[child] == 1) {
         why = "contains its own container";
-      } else if (t.state[child] == 0 && depth + 1 > MAX_SAVED_NESTING) {
+      } else if (t.state[child] == 0 && depth + 1 > kMaxSavedNesting) {
         why = "nests too deep";
       } else {
         if (t.state[child] == 0) CheckTree(t, child, depth + 1);
-        if (t.height[child] >= MAX_SAVED_NESTING + 1)
+        if (t.height[child] >= kMaxSavedNesting + 1)
           why = "nests too deep";
         else if (n + t.count[child] > kMaxObjectsInOneTree)
           why = "holds too many objects";
@@ -328,7 +328,7 @@ std::string SaveObjPlayer(int slot) {
   if (p == nullptr) return out;
   for (int i = 0; i < p->inventar.kol_objs; ++i)
     SaveObjFileA(ListGet(p->inventar.objs, p->inventar.kol_objs, i), out);
-  for (int slot_index : FILE_WEAR_ORDER) {
+  for (int slot_index : kFileWearOrder) {
     int uid = SnarSlotValue(p->snaryajenie, slot_index);
     if (uid != 0) SaveObjFileA(uid, out);
   }
@@ -364,7 +364,7 @@ Recreated RecreateSavedObjects(Player& p) {
       inv.objs.Write(j) = CreateObj(0, n);
       made.inv_done[j] = true;
     }
-    for (int s : FILE_WEAR_ORDER) {
+    for (int s : kFileWearOrder) {
       if (made.worn_done[s] || made.saved_worn[s] != n) continue;
       *SnarSlot(snar, s) = CreateObj(0, n);
       made.worn_done[s] = true;
@@ -386,7 +386,7 @@ bool DropSavedUidsNotRecreated(int slot, Player& p, const Recreated& made) {
     ListRemove(inv.objs, inv.kol_objs, j);
     dropped = true;
   }
-  for (int s : FILE_WEAR_ORDER) {
+  for (int s : kFileWearOrder) {
     int* worn = SnarSlot(p.snaryajenie, s);
     if (made.saved_worn[s] == 0 || (made.worn_done[s] && *worn != 0)) continue;
     // The saved stats hold the worn bonuses; they must not outlive the object.
@@ -410,7 +410,7 @@ bool DropSavedUidsNotRecreated(int slot, Player& p, const Recreated& made) {
 void RecountCarried(Player& p) {
   RecountInventar(p.inventar);
   long long worn = 0;
-  for (int s : FILE_WEAR_ORDER) worn += ObjOrEmpty(SnarSlotValue(p.snaryajenie, s)).ves;
+  for (int s : kFileWearOrder) worn += ObjOrEmpty(SnarSlotValue(p.snaryajenie, s)).ves;
   p.snaryajenie.ves_snar = SaturateInt(worn);
 }
 

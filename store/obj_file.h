@@ -9,7 +9,7 @@
 
 // The worn slots in the order of the save files: "golova" comes before
 // "letaet".
-inline constexpr int FILE_WEAR_ORDER[NUM_WEAR_SLOTS] = {
+inline constexpr int kFileWearOrder[NUM_WEAR_SLOTS] = {
     WEAR_OSVESHENIE, WEAR_SHEYA,      WEAR_PLECHI,        WEAR_GRUD,           WEAR_TELO,
     WEAR_PALCI_LEV,  WEAR_PALCI_PRAV, WEAR_LEV_ZAPYASTIE, WEAR_PRAV_ZAPYASTIE, WEAR_BEDRA,
     WEAR_NOGI,       WEAR_STUPNI,     WEAR_ORUG_P,        WEAR_ORUG_L,         WEAR_RUKI,
@@ -17,7 +17,7 @@ inline constexpr int FILE_WEAR_ORDER[NUM_WEAR_SLOTS] = {
 };
 
 // Deepest chain of containers written or re-created inside one carried object.
-constexpr int MAX_SAVED_NESTING = 32;
+constexpr int kMaxSavedNesting = 32;
 
 // A text value as the save files write it: on its key's line, so any carriage
 // return or line feed inside it is left out.
@@ -28,7 +28,7 @@ std::string SaveObjPlayer(int slot);
 
 // Appends the block of one object, then (SaveContainer) those of its
 // contents, depth first. A content that would close a cycle or nest deeper
-// than MAX_SAVED_NESTING is written as a 0 entry (logged).
+// than kMaxSavedNesting is written as a 0 entry (logged).
 void SaveObjFileA(int uid, std::string& out);
 
 // The object step of the login: empties area 0, reads the object file of

@@ -187,7 +187,7 @@ bool PlayerFileText(const Player& p, std::string& out) {
   }
   out += "~\n~\n";
 
-  for (int slot : FILE_WEAR_ORDER)
+  for (int slot : kFileWearOrder)
     Line(out, std::string(WearSlotName(slot)) + " ", itos(SnarSlotValue(p.snaryajenie, slot)));
   Line(out, "ves_snar ", itos(p.snaryajenie.ves_snar));
 
@@ -231,7 +231,7 @@ void ReadPlayerFile(std::istream& in, const std::string& file, Player& p) {
       p.snaryajenie.ves_snar = ReadNumber(lines, TextAt(line, 9));
       continue;
     }
-    for (int slot : FILE_WEAR_ORDER) {
+    for (int slot : kFileWearOrder) {
       std::string key = std::string(WearSlotName(slot)) + " ";
       if (StartsWith(line, key)) {
         *SnarSlot(p.snaryajenie, slot) = ReadNumber(lines, TextAt(line, key.size()));

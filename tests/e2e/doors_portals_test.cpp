@@ -86,15 +86,15 @@ class DoorsAndPortals : public ::testing::Test {
 
   // One line typed: what its typist reads, and what another player reads
   // (nobody else is told anything when `hearer` is null).
-  struct STEP {
+  struct Step {
     Client& typist;
     const char* line;
     const char* answer;
     Client* hearer = nullptr;
     const char* heard = "";
   };
-  static void RunSteps(std::initializer_list<STEP> steps) {
-    for (const STEP& s : steps) {
+  static void RunSteps(std::initializer_list<Step> steps) {
+    for (const Step& s : steps) {
       std::string answer = Do(s.typist, s.line);
       EXPECT_TRUE(Has(answer, s.answer)) << s.line << ": " << answer;
       if (s.hearer == nullptr) continue;

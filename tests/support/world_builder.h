@@ -216,7 +216,7 @@ class WorldBuilder {
 // One row of a rule's table: what the world needs beyond the table's common
 // world, the line the actor types, and what the actor and an onlooker in his
 // room read, written with colour codes as the rules write them.
-struct RULE_CASE {
+struct RuleCase {
   const char* what;  // names the row in a failure
   std::function<void(WorldBuilder&)> setup;
   const char* line;
@@ -228,8 +228,8 @@ struct RULE_CASE {
 // line typed by slot `actor`; the bytes `actor` and `onlooker` receive are
 // compared with the row's texts as a colour client receives them.
 inline void RunRuleCases(const std::function<void(WorldBuilder&)>& common, int actor, int onlooker,
-                         const std::vector<RULE_CASE>& cases) {
-  for (const RULE_CASE& c : cases) {
+                         const std::vector<RuleCase>& cases) {
+  for (const RuleCase& c : cases) {
     WorldBuilder w;
     common(w);
     if (c.setup) c.setup(w);

@@ -326,7 +326,7 @@ std::vector<std::string> CheckSavedCharacters() {
     if (players[s].socket == 0 && players[s].status == STATUS_CODEPAGE) slot = s;
   if (slot < 0) return {"saved characters: no free slot to load them into"};
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(PLAYER_FILES_DIR, error)) {
+  for (const auto& entry : fs::directory_iterator(kPlayerFilesDir, error)) {
     const std::string key = entry.path().filename().string();
     const std::string player_text = ReadFile(entry.path());
     const std::string obj_text = ReadFile(ObjFilePath(key));

@@ -9,7 +9,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::WorldBuilder;
 
 constexpr int BREAD = 1;
@@ -63,35 +63,35 @@ TEST(CommandsConsume, Eating) {
   test_support::RunRuleCases(
       Square, 0, 1,
       {
-          RULE_CASE{"eats", nullptr, "есть хлеб", eats + "\r\n>\r\n", seen},
-          RULE_CASE{"by a keyword, in capitals", nullptr, "ЕСТЬ КРАЮХА", eats + "\r\n>\r\n", seen},
-          RULE_CASE{"hunger gone", [](WorldBuilder&) { players[0].eat = 20; }, "есть хлеб",
-                    eats + hunger + "\r\n>\r\n", seen},
-          RULE_CASE{"hunger gone and full, in this order",
-                    [](WorldBuilder&) {
-                      players[0].eat = 20;
-                      players[0].eatmax = 35;
-                    },
-                    "есть хлеб", eats + hunger + full + "\r\n>\r\n", seen},
-          RULE_CASE{"eleven below the maximum", [](WorldBuilder&) { players[0].eat = 89; },
-                    "есть хлеб", eats + full + "\r\n>\r\n", seen},
-          RULE_CASE{"a food value past the int range",
-                    [](WorldBuilder&) {
-                      players[0].eat = 20;
-                      objs[bread].eat_plus = INT_MAX;
-                    },
-                    "есть хлеб", eats + hunger + full + "\r\n>\r\n", seen},
-          RULE_CASE{"ten below the maximum", [](WorldBuilder&) { players[0].eat = 90; },
-                    "есть хлеб", "Ты пока слишком сыт.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"not food", nullptr, "есть меч", "Это не съедобно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"nothing of that name", nullptr, "есть торт",
-                    "Здесь этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"ordinal 0", nullptr, "есть 0.хлеб", "Здесь этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "есть хлеб",
-                    eats + "\r\n>\r\n", seen},
-          RULE_CASE{"asleep", [](WorldBuilder&) { players[0].sost = "sleep"; }, "есть хлеб",
-                    "Ты собираешься сделать это во сне?\r\n\r\n>\r\n", ""},
-          RULE_CASE{"no name", nullptr, "есть", "Чего?\r\n\r\n>\r\n", ""},
+          RuleCase{"eats", nullptr, "есть хлеб", eats + "\r\n>\r\n", seen},
+          RuleCase{"by a keyword, in capitals", nullptr, "ЕСТЬ КРАЮХА", eats + "\r\n>\r\n", seen},
+          RuleCase{"hunger gone", [](WorldBuilder&) { players[0].eat = 20; }, "есть хлеб",
+                   eats + hunger + "\r\n>\r\n", seen},
+          RuleCase{"hunger gone and full, in this order",
+                   [](WorldBuilder&) {
+                     players[0].eat = 20;
+                     players[0].eatmax = 35;
+                   },
+                   "есть хлеб", eats + hunger + full + "\r\n>\r\n", seen},
+          RuleCase{"eleven below the maximum", [](WorldBuilder&) { players[0].eat = 89; },
+                   "есть хлеб", eats + full + "\r\n>\r\n", seen},
+          RuleCase{"a food value past the int range",
+                   [](WorldBuilder&) {
+                     players[0].eat = 20;
+                     objs[bread].eat_plus = INT_MAX;
+                   },
+                   "есть хлеб", eats + hunger + full + "\r\n>\r\n", seen},
+          RuleCase{"ten below the maximum", [](WorldBuilder&) { players[0].eat = 90; }, "есть хлеб",
+                   "Ты пока слишком сыт.\r\n\r\n>\r\n", ""},
+          RuleCase{"not food", nullptr, "есть меч", "Это не съедобно.\r\n\r\n>\r\n", ""},
+          RuleCase{"nothing of that name", nullptr, "есть торт",
+                   "Здесь этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"ordinal 0", nullptr, "есть 0.хлеб", "Здесь этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "есть хлеб",
+                   eats + "\r\n>\r\n", seen},
+          RuleCase{"asleep", [](WorldBuilder&) { players[0].sost = "sleep"; }, "есть хлеб",
+                   "Ты собираешься сделать это во сне?\r\n\r\n>\r\n", ""},
+          RuleCase{"no name", nullptr, "есть", "Чего?\r\n\r\n>\r\n", ""},
       });
 }
 
@@ -116,27 +116,26 @@ TEST(CommandsConsume, TheVesselNamed) {
   test_support::RunRuleCases(
       Square, 0, 1,
       {
-          RULE_CASE{"drink from no vessel", nullptr, "пить меч",
-                    "Из Меча нельзя пить.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"drink from nothing", nullptr, "пить бочка",
-                    "Здесь этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"drink from a closed vessel", closed, "пить фляга",
-                    "Здесь закрыто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"pour a closed vessel", closed, "выл фляга нар", "Здесь закрыто.\r\n\r\n>\r\n",
-                    ""},
-          RULE_CASE{"fill a closed vessel", closed, "нап фляга фонтан",
-                    "Здесь закрыто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"pour no vessel", nullptr, "вылить меч наружу", "Меч не сосуд.\r\n\r\n>\r\n",
-                    ""},
-          RULE_CASE{"fill no vessel", nullptr, "нап хлеб фонтан", "Хлеб не сосуд.\r\n\r\n>\r\n",
-                    ""},
-          RULE_CASE{"fill from the room only: the fountain is not carried", nullptr,
-                    "нап фонтан фонтан", "Здесь этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"seated, pouring is refused", [](WorldBuilder&) { players[0].sost = "sit"; },
-                    "выл фляга нар", "Может, лучше сначала встать?\r\n\r\n>\r\n", ""},
-          RULE_CASE{"seated, drinking acts", [](WorldBuilder&) { players[0].sost = "sit"; },
-                    "пить фонтан", "Ты пьешь воду из Фонтана.\r\n\r\n>\r\n",
-                    "{WОлег{w{w пьет воду из Фонтана.\r\n\r\n>\r\n"},
+          RuleCase{"drink from no vessel", nullptr, "пить меч", "Из Меча нельзя пить.\r\n\r\n>\r\n",
+                   ""},
+          RuleCase{"drink from nothing", nullptr, "пить бочка",
+                   "Здесь этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"drink from a closed vessel", closed, "пить фляга",
+                   "Здесь закрыто.\r\n\r\n>\r\n", ""},
+          RuleCase{"pour a closed vessel", closed, "выл фляга нар", "Здесь закрыто.\r\n\r\n>\r\n",
+                   ""},
+          RuleCase{"fill a closed vessel", closed, "нап фляга фонтан",
+                   "Здесь закрыто.\r\n\r\n>\r\n", ""},
+          RuleCase{"pour no vessel", nullptr, "вылить меч наружу", "Меч не сосуд.\r\n\r\n>\r\n",
+                   ""},
+          RuleCase{"fill no vessel", nullptr, "нап хлеб фонтан", "Хлеб не сосуд.\r\n\r\n>\r\n", ""},
+          RuleCase{"fill from the room only: the fountain is not carried", nullptr,
+                   "нап фонтан фонтан", "Здесь этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"seated, pouring is refused", [](WorldBuilder&) { players[0].sost = "sit"; },
+                   "выл фляга нар", "Может, лучше сначала встать?\r\n\r\n>\r\n", ""},
+          RuleCase{"seated, drinking acts", [](WorldBuilder&) { players[0].sost = "sit"; },
+                   "пить фонтан", "Ты пьешь воду из Фонтана.\r\n\r\n>\r\n",
+                   "{WОлег{w{w пьет воду из Фонтана.\r\n\r\n>\r\n"},
       });
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::WorldBuilder;
 
 constexpr int kKey = 3;
@@ -56,15 +56,15 @@ void SetNear(int door, int key = kKey) {
 
 void DropKey() { players[0].inventar.kol_objs = 0; }
 
-RULE_CASE Refused(const char* what, std::function<void(WorldBuilder&)> setup, const char* line,
-                  const char* answer) {
-  return RULE_CASE{what, std::move(setup), line, std::string(answer) + "\r\n\r\n>\r\n", ""};
+RuleCase Refused(const char* what, std::function<void(WorldBuilder&)> setup, const char* line,
+                 const char* answer) {
+  return RuleCase{what, std::move(setup), line, std::string(answer) + "\r\n\r\n>\r\n", ""};
 }
 
-RULE_CASE Acts(const char* what, std::function<void(WorldBuilder&)> setup, const char* line,
-               const char* actor_piece, const char* room_word) {
-  return RULE_CASE{what, std::move(setup), line, std::string(actor_piece) + "ворота.\r\n\r\n>\r\n",
-                   std::string("{WОлег{w{w ") + room_word + " ворота.\r\n\r\n>\r\n"};
+RuleCase Acts(const char* what, std::function<void(WorldBuilder&)> setup, const char* line,
+              const char* actor_piece, const char* room_word) {
+  return RuleCase{what, std::move(setup), line, std::string(actor_piece) + "ворота.\r\n\r\n>\r\n",
+                  std::string("{WОлег{w{w ") + room_word + " ворота.\r\n\r\n>\r\n"};
 }
 
 TEST(CommandsDoors, EveryVerbAgainstEveryStateOfAnExitDoor) {
@@ -105,21 +105,20 @@ TEST(CommandsDoors, EveryVerbAgainstEveryStateOfAnExitDoor) {
           Refused(
               "seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "откр с",
               "Может, лучше сначала встать?"),
-          RULE_CASE{"seated and fighting",
-                    [](WorldBuilder&) {
-                      players[0].sost = "sit";
-                      players[0].fight_count = 1;
-                    },
-                    "откр с", "Ты еще сражаешься!\r\n\r\n> {R(БОЙ){w\r\n", ""},
-          RULE_CASE{"a door without a name",
-                    [](WorldBuilder&) { Exits(1, 1).name_4.Write(0) = ""; }, "откр с",
-                    "Ты открываешь .\r\n\r\n>\r\n", "{WОлег{w{w открывает .\r\n\r\n>\r\n"},
-          RULE_CASE{"the word alone", nullptr, "откр", "Чего?\r\n\r\n>\r\n", ""},
+          RuleCase{"seated and fighting",
+                   [](WorldBuilder&) {
+                     players[0].sost = "sit";
+                     players[0].fight_count = 1;
+                   },
+                   "откр с", "Ты еще сражаешься!\r\n\r\n> {R(БОЙ){w\r\n", ""},
+          RuleCase{"a door without a name", [](WorldBuilder&) { Exits(1, 1).name_4.Write(0) = ""; },
+                   "откр с", "Ты открываешь .\r\n\r\n>\r\n", "{WОлег{w{w открывает .\r\n\r\n>\r\n"},
+          RuleCase{"the word alone", nullptr, "откр", "Чего?\r\n\r\n>\r\n", ""},
       });
 }
 
 TEST(CommandsDoors, EachVerbLeavesItsState) {
-  struct STEP {
+  struct Step {
     const char* line;
     int near;
   };
@@ -127,7 +126,7 @@ TEST(CommandsDoors, EachVerbLeavesItsState) {
   Yard(w);
   SetNear(DOOR_LOCKED);
   Exits(1, 2).door[DIR_SOUTH] = DOOR_LOCKED;
-  for (STEP s : {STEP{"отп с", 2}, {"откр с", 1}, {"закр с", 2}, {"зап с", 3}}) {
+  for (Step s : {Step{"отп с", 2}, {"откр с", 1}, {"закр с", 2}, {"зап с", 3}}) {
     w.Type(0, s.line);
     EXPECT_EQ(Exits(1, 1).door[DIR_NORTH], s.near) << s.line;
     EXPECT_EQ(Exits(1, 2).door[DIR_SOUTH], s.near) << s.line;
@@ -152,7 +151,7 @@ TEST(CommandsDoors, DownIsNamedThreeWaysAndNoOtherShortFormIsADirection) {
 }
 
 // Both sides of the passage after one line, and what the room beyond reads.
-struct PASSAGE_CASE {
+struct PassageCase {
   const char* what;
   std::function<void(WorldBuilder&)> setup;
   const char* line;
@@ -161,8 +160,8 @@ struct PASSAGE_CASE {
   const char* beyond_reads;
 };
 
-void RunPassageCases(const std::vector<PASSAGE_CASE>& cases) {
-  for (const PASSAGE_CASE& c : cases) {
+void RunPassageCases(const std::vector<PassageCase>& cases) {
+  for (const PassageCase& c : cases) {
     WorldBuilder w;
     Yard(w);
     if (c.setup) c.setup(w);
@@ -244,7 +243,7 @@ void AcrossAreas(WorldBuilder& w) {
 }
 
 TEST(CommandsDoors, TheFarSideInAnotherArea) {
-  struct CASE {
+  struct Case {
     const char* what;
     std::function<void()> setup;
     const char* line;
@@ -252,7 +251,7 @@ TEST(CommandsDoors, TheFarSideInAnotherArea) {
     int far_after;
     const char* beyond_reads;
   };
-  const std::vector<CASE> cases = {
+  const std::vector<Case> cases = {
       {"open: told in the area beyond", nullptr, "откр с", 1, 1,
        "{WОлег{w{w открывает калитку.\r\n\r\n>\r\n"},
       {"lock: key area 0 here reads as this area, 1 beyond", nullptr, "зап с", 3, 3, ""},
@@ -268,7 +267,7 @@ TEST(CommandsDoors, TheFarSideInAnotherArea) {
        },
        "откр с", 1, 2, ""},
   };
-  for (const CASE& c : cases) {
+  for (const Case& c : cases) {
     WorldBuilder w;
     AcrossAreas(w);
     if (c.setup) c.setup();
@@ -297,7 +296,7 @@ TEST(CommandsDoors, ADoorIntoNothingHasNoFarSideAndMakesNoRoom) {
 
 // The key of an exit: lock key_area 0 is the current area.
 TEST(CommandsDoors, TheKeyThatFitsAnExitDoor) {
-  struct CASE {
+  struct Case {
     const char* what;
     std::function<void(WorldBuilder&)> setup;
     bool locks;
@@ -305,7 +304,7 @@ TEST(CommandsDoors, TheKeyThatFitsAnExitDoor) {
   auto key_of_area = [](int number_area) {
     return [=](WorldBuilder&) { objs[players[0].inventar.objs[0]].number_area = number_area; };
   };
-  const std::vector<CASE> cases = {
+  const std::vector<Case> cases = {
       {"a key of this area", nullptr, true},
       {"a key of area 0", key_of_area(0), true},
       {"a key of another area", key_of_area(2), false},
@@ -342,7 +341,7 @@ TEST(CommandsDoors, TheKeyThatFitsAnExitDoor) {
        },
        false},
   };
-  for (const CASE& c : cases) {
+  for (const Case& c : cases) {
     WorldBuilder w;
     Yard(w);
     if (c.setup) c.setup(w);

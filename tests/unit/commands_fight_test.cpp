@@ -11,7 +11,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::ScriptedRandom;
 using test_support::WorldBuilder;
 using test_views::Colored;
@@ -57,31 +57,31 @@ TEST(CommandsFight, TheAttackWithoutARoundOfBlows) {
   test_support::RunRuleCases(
       Den, 0, 1,
       {
-          RULE_CASE{"a sleeper wakes before nothing is found",
-                    [](WorldBuilder&) { players[0].sost = "sleep"; }, "у крыса",
-                    "Ты просыпаешься и встаешь.\r\nТут таких нет.\r\n" + kPrompt,
-                    "{WОлег{w{w просыпается и встает.\r\n" + kPrompt},
-          RULE_CASE{"seated, named nobody", [](WorldBuilder&) { players[0].sost = "sit"; },
-                    "убить волка", "Ты встаешь.\r\nТут таких нет.\r\n" + kPrompt,
-                    "{WОлег{w{w встает.\r\n" + kPrompt},
-          RULE_CASE{"a player is only announced", rat, "уб анна", kPrompt,
-                    "{WОлег{w{w нападает на {W{wтебя{w.\r\n" + kPrompt},
-          RULE_CASE{"himself", nullptr, "у олег", kPrompt,
-                    "{WОлег{w{w нападает на {WОлега{w{w.\r\n" + kPrompt},
-          RULE_CASE{"a mob already fought",
-                    [rat](WorldBuilder& w) {
-                      rat(w);
-                      FightFirstRat();
-                      players[0].fight_wait = 1;
-                    },
-                    "у крыса", "Ты уже сражаешься с {YКрысой{w.\r\n" + kFightPrompt, ""},
-          RULE_CASE{"the mob first, then a player named like it",
-                    [rat](WorldBuilder& w) {
-                      rat(w);
-                      w.Join(3, "Крысолов", 1, kDen);
-                    },
-                    "у 2.крыс", kPrompt, "{WОлег{w{w нападает на {WКрысолов{w{w.\r\n" + kPrompt},
-          RULE_CASE{"no such count", rat, "у 0.крыса", "Тут таких нет.\r\n" + kPrompt, ""},
+          RuleCase{"a sleeper wakes before nothing is found",
+                   [](WorldBuilder&) { players[0].sost = "sleep"; }, "у крыса",
+                   "Ты просыпаешься и встаешь.\r\nТут таких нет.\r\n" + kPrompt,
+                   "{WОлег{w{w просыпается и встает.\r\n" + kPrompt},
+          RuleCase{"seated, named nobody", [](WorldBuilder&) { players[0].sost = "sit"; },
+                   "убить волка", "Ты встаешь.\r\nТут таких нет.\r\n" + kPrompt,
+                   "{WОлег{w{w встает.\r\n" + kPrompt},
+          RuleCase{"a player is only announced", rat, "уб анна", kPrompt,
+                   "{WОлег{w{w нападает на {W{wтебя{w.\r\n" + kPrompt},
+          RuleCase{"himself", nullptr, "у олег", kPrompt,
+                   "{WОлег{w{w нападает на {WОлега{w{w.\r\n" + kPrompt},
+          RuleCase{"a mob already fought",
+                   [rat](WorldBuilder& w) {
+                     rat(w);
+                     FightFirstRat();
+                     players[0].fight_wait = 1;
+                   },
+                   "у крыса", "Ты уже сражаешься с {YКрысой{w.\r\n" + kFightPrompt, ""},
+          RuleCase{"the mob first, then a player named like it",
+                   [rat](WorldBuilder& w) {
+                     rat(w);
+                     w.Join(3, "Крысолов", 1, kDen);
+                   },
+                   "у 2.крыс", kPrompt, "{WОлег{w{w нападает на {WКрысолов{w{w.\r\n" + kPrompt},
+          RuleCase{"no such count", rat, "у 0.крыса", "Тут таких нет.\r\n" + kPrompt, ""},
       });
 }
 
@@ -125,7 +125,7 @@ TEST(CommandsFight, ASecondMobWhileTheWaitRunsJoinsWithoutARound) {
   EXPECT_EQ(MobOrEmpty(second).flags, "ne_hodit, ");
 }
 
-struct FLEE_CASE {
+struct FleeCase {
   const char* what;
   int lovkost_n;
   int rat_lovkost;
@@ -135,7 +135,7 @@ struct FLEE_CASE {
 };
 
 TEST(CommandsFight, TheFleeRollsDexterityFirstThenAnExit) {
-  const std::vector<FLEE_CASE> cases = {
+  const std::vector<FleeCase> cases = {
       {"dexterity 10 against 20: t 10 of 0..14 succeeds", 10, 20, 1, {10, 0}, true},
       {"t 11 fails", 10, 20, 1, {11, 0}, false},
       {"the exit not chosen", 10, 20, 1, {0, 1}, false},
@@ -144,7 +144,7 @@ TEST(CommandsFight, TheFleeRollsDexterityFirstThenAnExit) {
       {"a range of 0 is taken as 1", 0, 0, 1, {7, 0}, true},
       {"a negative dexterity never flees", -1, 0, 1, {7, 0}, false},
   };
-  for (const FLEE_CASE& c : cases) {
+  for (const FleeCase& c : cases) {
     WorldBuilder w;
     Den(w);
     players[0].lovkost_n = c.lovkost_n;

@@ -33,7 +33,7 @@ TEST(CommandsImmortal, RebootSetsTheCounter) {
   };
   for (const RebootCase& c : cases) {
     world.reboot = 7;
-    COMMAND_LINE cmd;
+    CommandLine cmd;
     cmd.line = c.line;
     CommandReboot(cmd);
     EXPECT_EQ(world.reboot, c.reboot) << c.line;

@@ -75,9 +75,9 @@ const char* const ORDER[] = {
 TEST(CommandsInterpreter, TheTableHoldsEveryCommandInItsOrder) {
   ASSERT_EQ(kol_commands_table, static_cast<int>(sizeof(ORDER) / sizeof(ORDER[0])));
   for (int i = 0; i < kol_commands_table; ++i) {
-    const COMMAND& c = commands_table[i];
+    const Command& c = commands_table[i];
     if (ORDER[i] == nullptr) {
-      EXPECT_EQ(c.form, FORM_LOWER_CASE_LINE) << i;
+      EXPECT_EQ(c.form, kFormLowerCaseLine) << i;
       continue;
     }
     ASSERT_NE(c.words[0], nullptr) << i;
@@ -91,7 +91,7 @@ TEST(CommandsInterpreter, TheTableHoldsEveryCommandInItsOrder) {
 
 TEST(CommandsInterpreter, EveryWordHasTheShapeOfItsForm) {
   for (int i = 0; i < kol_commands_table; ++i) {
-    const COMMAND& c = commands_table[i];
+    const Command& c = commands_table[i];
     bool prefix = false, whole = false;
     for (const char* w : c.words) {
       if (w == nullptr) break;
@@ -101,10 +101,10 @@ TEST(CommandsInterpreter, EveryWordHasTheShapeOfItsForm) {
       EXPECT_EQ(word.find(' '), word.back() == ' ' ? word.size() - 1 : std::string::npos) << word;
     }
     switch (c.form) {
-      case FORM_PREFIX: EXPECT_TRUE(prefix && !whole) << i; break;
-      case FORM_WHOLE: EXPECT_TRUE(whole && !prefix) << i; break;
-      case FORM_BOTH: EXPECT_TRUE(whole && prefix) << i; break;
-      case FORM_LOWER_CASE_LINE: EXPECT_TRUE(!whole && !prefix) << i; break;
+      case kFormPrefix: EXPECT_TRUE(prefix && !whole) << i; break;
+      case kFormWhole: EXPECT_TRUE(whole && !prefix) << i; break;
+      case kFormBoth: EXPECT_TRUE(whole && prefix) << i; break;
+      case kFormLowerCaseLine: EXPECT_TRUE(!whole && !prefix) << i; break;
     }
   }
 }
@@ -197,58 +197,58 @@ const char* const F = "Ты еще сражаешься!";
 struct GateCase {
   const char* sost;
   int fight_count;
-  GATE_KEY key;
+  GateKey key;
   bool admitted;
   const char* refusal;  // the line the actor reads when refused; nullptr: nothing
 };
 
 TEST(CommandsInterpreter, TheGateJudgesPositionAndFight) {
   const GateCase cases[] = {
-      {"normal", 0, GATE_LOOK_ROOM, true, nullptr},
-      {"sit", 1, GATE_LOOK_ROOM, true, nullptr},
-      {"sleep", 1, GATE_LOOK_ROOM, false, S},
-      {"sleep", 0, GATE_GDE, false, S},
-      {"sit", 1, GATE_GDE, true, nullptr},
-      {"normal", 1, GATE_DELAT, true, nullptr},
-      {"sit", 1, GATE_DELAT, false, F},
-      {"sleep", 1, GATE_DELAT, false, F},
-      {"sit", 0, GATE_DELAT, false, U},
-      {"sleep", 0, GATE_DELAT, false, S},
-      {"normal", 0, GATE_GO, true, nullptr},
-      {"normal", 1, GATE_GO, false, F},
-      {"sit", 0, GATE_GO, false, U},
-      {"sleep", 0, GATE_GO, false, S},
-      {"normal", 0, GATE_RUN, false, "Ты не сражаешься."},
-      {"sit", 0, GATE_RUN, false, U},
-      {"sleep", 0, GATE_RUN, false, S},
-      {"sleep", 1, GATE_RUN, true, nullptr},
-      {"sit", 1, GATE_RUN, true, nullptr},
-      {"normal", 1, GATE_BOY, true, nullptr},
-      {"sit", 1, GATE_BOY, false, U},
-      {"sleep", 1, GATE_BOY, false, S},
-      {"sit", 1, GATE_EAT, true, nullptr},
-      {"sleep", 0, GATE_EAT, false, S},
-      {"sleep", 0, GATE_DRINK, false, S},
-      {"sleep", 1, GATE_SCORE, true, nullptr},
-      {"sleep", 1, GATE_SYSTEM, true, nullptr},
-      {"sit", 0, GATE_SLEEP, true, nullptr},
-      {"sleep", 1, GATE_SLEEP, false, "Ты уже спишь."},
-      {"normal", 1, GATE_SLEEP, false, F},
-      {"normal", 0, GATE_SIT, true, nullptr},
-      {"sleep", 1, GATE_SIT, false, S},
-      {"sit", 1, GATE_SIT, false, "Ты уже сидишь."},
-      {"normal", 1, GATE_SIT, false, F},
-      {"sit", 1, GATE_STAND, true, nullptr},
-      {"sleep", 0, GATE_STAND, true, nullptr},
-      {"normal", 1, GATE_STAND, false, "Ты уже стоишь."},
+      {"normal", 0, kGateLookRoom, true, nullptr},
+      {"sit", 1, kGateLookRoom, true, nullptr},
+      {"sleep", 1, kGateLookRoom, false, S},
+      {"sleep", 0, kGateGde, false, S},
+      {"sit", 1, kGateGde, true, nullptr},
+      {"normal", 1, kGateDelat, true, nullptr},
+      {"sit", 1, kGateDelat, false, F},
+      {"sleep", 1, kGateDelat, false, F},
+      {"sit", 0, kGateDelat, false, U},
+      {"sleep", 0, kGateDelat, false, S},
+      {"normal", 0, kGateGo, true, nullptr},
+      {"normal", 1, kGateGo, false, F},
+      {"sit", 0, kGateGo, false, U},
+      {"sleep", 0, kGateGo, false, S},
+      {"normal", 0, kGateRun, false, "Ты не сражаешься."},
+      {"sit", 0, kGateRun, false, U},
+      {"sleep", 0, kGateRun, false, S},
+      {"sleep", 1, kGateRun, true, nullptr},
+      {"sit", 1, kGateRun, true, nullptr},
+      {"normal", 1, kGateBoy, true, nullptr},
+      {"sit", 1, kGateBoy, false, U},
+      {"sleep", 1, kGateBoy, false, S},
+      {"sit", 1, kGateEat, true, nullptr},
+      {"sleep", 0, kGateEat, false, S},
+      {"sleep", 0, kGateDrink, false, S},
+      {"sleep", 1, kGateScore, true, nullptr},
+      {"sleep", 1, kGateSystem, true, nullptr},
+      {"sit", 0, kGateSleep, true, nullptr},
+      {"sleep", 1, kGateSleep, false, "Ты уже спишь."},
+      {"normal", 1, kGateSleep, false, F},
+      {"normal", 0, kGateSit, true, nullptr},
+      {"sleep", 1, kGateSit, false, S},
+      {"sit", 1, kGateSit, false, "Ты уже сидишь."},
+      {"normal", 1, kGateSit, false, F},
+      {"sit", 1, kGateStand, true, nullptr},
+      {"sleep", 0, kGateStand, true, nullptr},
+      {"normal", 1, kGateStand, false, "Ты уже стоишь."},
       // No gate, or a key the gate does not know: refused without a word.
-      {"normal", 0, GATE_NONE, false, nullptr},
-      {"normal", 0, static_cast<GATE_KEY>(99), false, nullptr},
+      {"normal", 0, kGateNone, false, nullptr},
+      {"normal", 0, static_cast<GateKey>(99), false, nullptr},
       // A position outside the three words: a refusal without a text of its own is an empty line.
-      {"levitate", 0, GATE_LOOK_ROOM, false, ""},
-      {"levitate", 0, GATE_GO, false, ""},
-      {"levitate", 1, GATE_GO, false, F},
-      {"levitate", 0, GATE_SLEEP, true, nullptr},
+      {"levitate", 0, kGateLookRoom, false, ""},
+      {"levitate", 0, kGateGo, false, ""},
+      {"levitate", 1, kGateGo, false, F},
+      {"levitate", 0, kGateSleep, true, nullptr},
   };
   for (const GateCase& c : cases) {
     test_views::CapturedSlot actor(0);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::WorldBuilder;
 
 // Олег (slot 0) carries a sword; Анна (slot 1), a guard and a bench are at
@@ -35,21 +35,19 @@ TEST(CommandsLook, TheRoomAndWhatIsInIt) {
   test_support::RunRuleCases(
       Gate, 0, 1,
       {
-          RULE_CASE{
-              "the room", nullptr, "см",
-              "{WВорота{w\r\nВысокие ворота.\r\nЗа ними город.\r\n\r\n{C[Выходы: восток]{w\r\n"
-              "    Скамья стоит здесь.\r\n{WАнна{w{w здесь.\r\n{YСтражник стоит у ворот.{w\r\n"
-              "\r\n>\r\n",
-              ""},
-          RULE_CASE{"a mob", nullptr, "см стражник",
-                    "Суровый стражник.\r\n{YСтражник {Cв прекрасном состоянии{w.\r\n\r\n>\r\n",
-                    "{WОлег{w{w смотрит на {YСтражника{w.\r\n\r\n>\r\n"},
-          RULE_CASE{"a carried object", nullptr, "см меч", "Острый меч.\r\n\r\n>\r\n",
-                    "{WОлег{w{w смотрит на Меч.\r\n\r\n>\r\n"},
-          RULE_CASE{"nothing of that name", nullptr, "см дракон", "Тут таких нет.\r\n\r\n>\r\n",
-                    ""},
-          RULE_CASE{"asleep", [](WorldBuilder&) { players[0].sost = "sleep"; }, "см",
-                    "Ты собираешься сделать это во сне?\r\n\r\n>\r\n", ""},
+          RuleCase{"the room", nullptr, "см",
+                   "{WВорота{w\r\nВысокие ворота.\r\nЗа ними город.\r\n\r\n{C[Выходы: восток]{w\r\n"
+                   "    Скамья стоит здесь.\r\n{WАнна{w{w здесь.\r\n{YСтражник стоит у ворот.{w\r\n"
+                   "\r\n>\r\n",
+                   ""},
+          RuleCase{"a mob", nullptr, "см стражник",
+                   "Суровый стражник.\r\n{YСтражник {Cв прекрасном состоянии{w.\r\n\r\n>\r\n",
+                   "{WОлег{w{w смотрит на {YСтражника{w.\r\n\r\n>\r\n"},
+          RuleCase{"a carried object", nullptr, "см меч", "Острый меч.\r\n\r\n>\r\n",
+                   "{WОлег{w{w смотрит на Меч.\r\n\r\n>\r\n"},
+          RuleCase{"nothing of that name", nullptr, "см дракон", "Тут таких нет.\r\n\r\n>\r\n", ""},
+          RuleCase{"asleep", [](WorldBuilder&) { players[0].sost = "sleep"; }, "см",
+                   "Ты собираешься сделать это во сне?\r\n\r\n>\r\n", ""},
       });
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::WorldBuilder;
 
 // Олег (slot 0) and Анна (slot 1) on the square; the shop lies north of it.
@@ -22,24 +22,24 @@ TEST(CommandsMove, ThroughAnExitOrRefused) {
   test_support::RunRuleCases(
       Square, 0, 1,
       {
-          RULE_CASE{"north", nullptr, "с", "{WЛавка{w\r\n\r\n{C[Выходы: юг]{w\r\n\r\n>\r\n",
-                    "{WОлег{w{w уходит на север.\r\n\r\n>\r\n"},
-          RULE_CASE{"typed in capitals", nullptr, "СЕВЕР",
-                    "{WЛавка{w\r\n\r\n{C[Выходы: юг]{w\r\n\r\n>\r\n",
-                    "{WОлег{w{w уходит на север.\r\n\r\n>\r\n"},
-          RULE_CASE{"down into another area",
-                    [](WorldBuilder& w) {
-                      w.Room(2, 5, "Опушка");
-                      w.ExitToArea(1, 1, DIR_DOWN, 2, 5);
-                    },
-                    "вниз", "{WОпушка{w\r\n\r\n{C[Выходы: нет]{w\r\n\r\n>\r\n",
-                    "{WОлег{w{w уходит вниз.\r\n\r\n>\r\n"},
-          RULE_CASE{"no exit", nullptr, "з", "Увы, ты не можешь идти туда.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"closed door",
-                    [](WorldBuilder&) { areas[1].rooms[1].exits.door[DIR_NORTH] = 2; }, "с",
-                    "Здесь закрыто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "с",
-                    "Может, лучше сначала встать?\r\n\r\n>\r\n", ""},
+          RuleCase{"north", nullptr, "с", "{WЛавка{w\r\n\r\n{C[Выходы: юг]{w\r\n\r\n>\r\n",
+                   "{WОлег{w{w уходит на север.\r\n\r\n>\r\n"},
+          RuleCase{"typed in capitals", nullptr, "СЕВЕР",
+                   "{WЛавка{w\r\n\r\n{C[Выходы: юг]{w\r\n\r\n>\r\n",
+                   "{WОлег{w{w уходит на север.\r\n\r\n>\r\n"},
+          RuleCase{"down into another area",
+                   [](WorldBuilder& w) {
+                     w.Room(2, 5, "Опушка");
+                     w.ExitToArea(1, 1, DIR_DOWN, 2, 5);
+                   },
+                   "вниз", "{WОпушка{w\r\n\r\n{C[Выходы: нет]{w\r\n\r\n>\r\n",
+                   "{WОлег{w{w уходит вниз.\r\n\r\n>\r\n"},
+          RuleCase{"no exit", nullptr, "з", "Увы, ты не можешь идти туда.\r\n\r\n>\r\n", ""},
+          RuleCase{"closed door",
+                   [](WorldBuilder&) { areas[1].rooms[1].exits.door[DIR_NORTH] = 2; }, "с",
+                   "Здесь закрыто.\r\n\r\n>\r\n", ""},
+          RuleCase{"seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "с",
+                   "Может, лучше сначала встать?\r\n\r\n>\r\n", ""},
       });
 }
 

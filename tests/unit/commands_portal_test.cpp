@@ -10,7 +10,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::WorldBuilder;
 
 constexpr int kPortal = 12;
@@ -50,47 +50,47 @@ TEST(CommandsPortal, EnteringAndItsRefusals) {
   test_support::RunRuleCases(
       Temple, 0, 1,
       {
-          RULE_CASE{"empty lists: the fixed lines", nullptr, "войти портал", fixed_view,
-                    "{WОлег{w{w входит в портал.\r\n\r\n>\r\n"},
-          RULE_CASE{"the portal's own lines, one prompt after them",
-                    [](WorldBuilder&) {
-                      PORTAL& p = Portal();
-                      AddLines(p.desk_go, p.kol_desk_go, {"Свет принимает $__name_4.", "Ты там."});
-                      AddLines(
-                          p.desk_go_to_all, p.kol_desk_go_to_all,
-                          {"$__name_1 шагает в свет.", "Свет гаснет за $__name_5 и $__name_5."});
-                    },
-                    "войти портал",
-                    std::string("Свет принимает $__name_4.\r\nТы там.\r\n\r\n") + kPassView,
-                    "Олег{w шагает в свет.\r\nСвет гаснет за Олегом{w и Олегом{w.\r\n\r\n>\r\n"},
-          RULE_CASE{"the first match is judged",
-                    [](WorldBuilder&) {
-                      ROOM& r = areas[1].rooms[1];
-                      const int mirror = CreateObj(1, kMirror);
-                      r.objs.Write(1) = r.objs[0];
-                      r.objs.Write(0) = mirror;
-                      ++r.kol_objs;
-                    },
-                    "войти портал", "Зеркало не портал.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"closed", [](WorldBuilder&) { Portal().door = DOOR_CLOSED; }, "войти портал",
-                    "Здесь закрыто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"locked", [](WorldBuilder&) { Portal().door = DOOR_LOCKED; }, "войти портал",
-                    "Здесь закрыто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"open", [](WorldBuilder&) { Portal().door = DOOR_OPEN; }, "войти портал",
-                    fixed_view, "{WОлег{w{w входит в портал.\r\n\r\n>\r\n"},
-          RULE_CASE{"nothing of that name", nullptr, "войти облако",
-                    "Здесь этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"a count of 0", nullptr, "войти 0.портал", "Здесь этого не видно.\r\n\r\n>\r\n",
-                    ""},
-          RULE_CASE{"a portal carried is not entered",
-                    [](WorldBuilder& w) {
-                      areas[1].rooms[1].kol_objs = 0;
-                      w.GiveObj(0, 1, kPortal);
-                    },
-                    "войти портал", "Здесь этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "войти портал",
-                    "Может, лучше сначала встать?\r\n\r\n>\r\n", ""},
-          RULE_CASE{"the word alone", nullptr, "войти", "Чего?\r\n\r\n>\r\n", ""},
+          RuleCase{"empty lists: the fixed lines", nullptr, "войти портал", fixed_view,
+                   "{WОлег{w{w входит в портал.\r\n\r\n>\r\n"},
+          RuleCase{"the portal's own lines, one prompt after them",
+                   [](WorldBuilder&) {
+                     PORTAL& p = Portal();
+                     AddLines(p.desk_go, p.kol_desk_go, {"Свет принимает $__name_4.", "Ты там."});
+                     AddLines(
+                         p.desk_go_to_all, p.kol_desk_go_to_all,
+                         {"$__name_1 шагает в свет.", "Свет гаснет за $__name_5 и $__name_5."});
+                   },
+                   "войти портал",
+                   std::string("Свет принимает $__name_4.\r\nТы там.\r\n\r\n") + kPassView,
+                   "Олег{w шагает в свет.\r\nСвет гаснет за Олегом{w и Олегом{w.\r\n\r\n>\r\n"},
+          RuleCase{"the first match is judged",
+                   [](WorldBuilder&) {
+                     ROOM& r = areas[1].rooms[1];
+                     const int mirror = CreateObj(1, kMirror);
+                     r.objs.Write(1) = r.objs[0];
+                     r.objs.Write(0) = mirror;
+                     ++r.kol_objs;
+                   },
+                   "войти портал", "Зеркало не портал.\r\n\r\n>\r\n", ""},
+          RuleCase{"closed", [](WorldBuilder&) { Portal().door = DOOR_CLOSED; }, "войти портал",
+                   "Здесь закрыто.\r\n\r\n>\r\n", ""},
+          RuleCase{"locked", [](WorldBuilder&) { Portal().door = DOOR_LOCKED; }, "войти портал",
+                   "Здесь закрыто.\r\n\r\n>\r\n", ""},
+          RuleCase{"open", [](WorldBuilder&) { Portal().door = DOOR_OPEN; }, "войти портал",
+                   fixed_view, "{WОлег{w{w входит в портал.\r\n\r\n>\r\n"},
+          RuleCase{"nothing of that name", nullptr, "войти облако",
+                   "Здесь этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"a count of 0", nullptr, "войти 0.портал", "Здесь этого не видно.\r\n\r\n>\r\n",
+                   ""},
+          RuleCase{"a portal carried is not entered",
+                   [](WorldBuilder& w) {
+                     areas[1].rooms[1].kol_objs = 0;
+                     w.GiveObj(0, 1, kPortal);
+                   },
+                   "войти портал", "Здесь этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "войти портал",
+                   "Может, лучше сначала встать?\r\n\r\n>\r\n", ""},
+          RuleCase{"the word alone", nullptr, "войти", "Чего?\r\n\r\n>\r\n", ""},
       });
 }
 
@@ -107,18 +107,18 @@ TEST(CommandsPortal, TheSecondMatchIsThePortal) {
 }
 
 TEST(CommandsPortal, TheDestinationReadsTheArrival) {
-  struct CASE {
+  struct Case {
     const char* what;
     std::vector<const char*> out_all;
     const char* reads;
   };
-  const std::vector<CASE> cases = {
+  const std::vector<Case> cases = {
       {"the fixed line", {}, "{WОлег{w{w неожиданно появляется здесь.\r\n\r\n>\r\n"},
       {"the portal's lines",
        {"Из вспышки выходит $__name_1.", "$__name_3 не по себе."},
        "Из вспышки выходит Олег{w.\r\nОлегу{w не по себе.\r\n\r\n>\r\n"},
   };
-  for (const CASE& c : cases) {
+  for (const Case& c : cases) {
     WorldBuilder w;
     Temple(w);
     w.Join(2, "Борис", 3, 1);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::WorldBuilder;
 using namespace hand_world;
 

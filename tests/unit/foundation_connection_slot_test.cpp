@@ -11,7 +11,7 @@ namespace {
 
 // Every part of the record, and the waiting input, away from its start value.
 void Dirty(int slot) {
-  CONNECTION& c = connections[slot];
+  Connection& c = connections[slot];
   c.cut.dropping = true;
   c.cut.dropped_cr = true;
   TelnetNoteCommands(c.telnet, "\xFF\xFB\x1F\xFF");  // speaks telnet, a 0xFF noted last
@@ -35,8 +35,8 @@ void Dirty(int slot) {
 }
 
 void ExpectFresh(int slot, const char* after) {
-  const CONNECTION& c = connections[slot];
-  const CONNECTION fresh;
+  const Connection& c = connections[slot];
+  const Connection fresh;
   EXPECT_FALSE(c.cut.dropping) << after;
   EXPECT_FALSE(c.cut.dropped_cr) << after;
   EXPECT_EQ(c.telnet.mode, fresh.telnet.mode) << after;

@@ -391,12 +391,12 @@ TEST_F(World0, CarriedAndContainedSumsStopAtTheLimit) {
   auto inventory_sums = [] {
     return std::make_pair(players[0].inventar.ves, players[0].inventar.vmest);
   };
-  struct SUM_CASE {
+  struct SumCase {
     const char* path;
     std::function<std::pair<int, int>()> run;  // the weight and volume after it
     int ves, volume;
   };
-  const SUM_CASE cases[] = {
+  const SumCase cases[] = {
       {"put into a container",
        [&] {
          const int box = things(kBig, kBig, true);
@@ -464,7 +464,7 @@ TEST_F(World0, CarriedAndContainedSumsStopAtTheLimit) {
        },
        INT_MAX, INT_MAX},
   };
-  for (const SUM_CASE& c : cases) {
+  for (const SumCase& c : cases) {
     const std::pair<int, int> sums = c.run();
     EXPECT_EQ(sums.first, c.ves) << c.path;
     EXPECT_EQ(sums.second, c.volume) << c.path;

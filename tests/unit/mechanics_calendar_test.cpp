@@ -128,13 +128,13 @@ TEST(CalculationTime, LargeShiftEqualsHourByHourSteps) {
 TEST(CalculationTime, ShiftsOfAnySizeLandOnTheExactDate) {
   const TIME_AREA world = At(8, 1, 5, 1);  // the calendar the game ships with
   const TIME_AREA leap = At(17, 29, 2, 1996, 3, 5000, 20, 2);
-  struct SHIFT_CASE {
+  struct ShiftCase {
     TIME_AREA start;
     int hours;
     TIME_AREA end;
     const char* text;
   };
-  const SHIFT_CASE cases[] = {
+  const ShiftCase cases[] = {
       {world, 100000, At(0, 27, 9, 12, 3, 596, 1, 1), "day"},
       {world, -100000, At(16, 3, 12, -11, 6, -595, 0, 1), "day"},
       {world, 35064, At(8, 1, 5, 5, 6, 209, 1, 1), "day, mon"},
@@ -150,7 +150,7 @@ TEST(CalculationTime, ShiftsOfAnySizeLandOnTheExactDate) {
       {leap, INT_MAX, At(0, 27, 11, 246974, 2, 12787641, 2470, 247), "day"},
       {leap, INT_MIN, At(9, 3, 6, -242983, 5, -12777641, -2429, -243), "day"},
   };
-  for (const SHIFT_CASE& c : cases) {
+  for (const ShiftCase& c : cases) {
     SCOPED_TRACE(c.hours);
     TIME_AREA t = c.start;
     EXPECT_EQ(CalculationTime(t, c.hours), c.text);

@@ -202,7 +202,7 @@ TEST(MechanicsCombat, AMobBelowOneHitPointStillStrikesThenDies) {
 }
 
 // The experience lines of a round in which one side dies at the first blow.
-struct EXPERIENCE_CASE {
+struct ExperienceCase {
   const char* what;
   int level;
   int mob_level;
@@ -213,7 +213,7 @@ struct EXPERIENCE_CASE {
 };
 
 TEST(MechanicsCombat, ExperienceOfAKillAndLossOfADeath) {
-  const std::vector<EXPERIENCE_CASE> cases = {
+  const std::vector<ExperienceCase> cases = {
       {"level 4 against 10",
        4,
        10,
@@ -236,7 +236,7 @@ TEST(MechanicsCombat, ExperienceOfAKillAndLossOfADeath) {
       {"killed 28 levels below, R 9", 2, 30, false, {9}, "Ты теряешь 0 очков опыта.\r\n", 0},
       {"killed 29 levels below", 1, 30, false, {0}, "", 0},
   };
-  for (const EXPERIENCE_CASE& c : cases) {
+  for (const ExperienceCase& c : cases) {
     Den d;
     players[0].level = c.level;
     players[0].opit = 1000;  // no gain of the table makes a level due

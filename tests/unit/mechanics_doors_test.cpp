@@ -52,7 +52,7 @@ void Act(Verb verb, int obj) {
   verb(0, obj);
 }
 
-struct LID_CASE {
+struct LidCase {
   const char* what;
   Verb verb;
   int door;
@@ -67,7 +67,7 @@ TEST(MechanicsDoors, EveryVerbAgainstEveryStateOfALid) {
   const char* no_door = "Сундук не имеет дверей.\r\n";
   const char* no_lock = "Здесь нет замка.\r\n";
   const char* no_key = "У тебя нет ключа.\r\n";
-  const std::vector<LID_CASE> cases = {
+  const std::vector<LidCase> cases = {
       {"open locked", OpenDoorObj, 3, kKey, true, "Тут заперто.\r\n", "", 3},
       {"open closed", OpenDoorObj, 2, kKey, true, "Ты открываешь сундук.\r\n",
        "{WОлег{w{w открывает сундук.\r\n\r\n>\r\n", 1},
@@ -97,7 +97,7 @@ TEST(MechanicsDoors, EveryVerbAgainstEveryStateOfALid) {
       {"unlock open", OpenLockDoorObj, 1, kKey, true, "Тут открыто.\r\n", "", 1},
       {"unlock none", OpenLockDoorObj, 0, 0, true, no_door, "", 0},
   };
-  for (const LID_CASE& c : cases) {
+  for (const LidCase& c : cases) {
     WorldBuilder w;
     Cellar(w);
     if (c.holds_key) w.GiveObj(0, kChestArea, kKey);
@@ -113,16 +113,16 @@ TEST(MechanicsDoors, EveryVerbAgainstEveryStateOfALid) {
 }
 
 TEST(MechanicsDoors, ThePartIsChosenByTheType) {
-  struct TYPE_CASE {
+  struct TypeCase {
     const char* type;
     int* (*part)(OBJ&);
   };
-  const TYPE_CASE cases[] = {
+  const TypeCase cases[] = {
       {"sosud", [](OBJ& o) { return &o.sosud.Write().door; }},
       {"portal", [](OBJ& o) { return &o.portal.Write().door; }},
       {"container", [](OBJ& o) { return &o.container.Write().door; }},
   };
-  for (const TYPE_CASE& c : cases) {
+  for (const TypeCase& c : cases) {
     WorldBuilder w;
     Cellar(w);
     OBJ& chest = objs[ChestUid()];
@@ -166,7 +166,7 @@ TEST(MechanicsDoors, OnlyThisInstanceChangesAndACarriedOneIsToldToTheRoom) {
 }
 
 // Where the key is, and which area it and the lock belong to.
-struct KEY_CASE {
+struct KeyCase {
   const char* what;
   std::function<void(WorldBuilder&)> setup;
   int stands_in;  // the area Олег stands in with the chest in his pack
@@ -183,7 +183,7 @@ TEST(MechanicsDoors, TheKeyThatFitsALid) {
     INVENTAR& inv = players[0].inventar;
     ListAppend(inv.objs, inv.kol_objs, uid);
   };
-  const std::vector<KEY_CASE> cases = {
+  const std::vector<KeyCase> cases = {
       {"a key of the chest's area, carried into another area",
        [&](WorldBuilder&) { carry(make_key(kChestArea)); }, 7, true},
       {"a key of the area stood in does not fit a chest of area 5",
@@ -222,7 +222,7 @@ TEST(MechanicsDoors, TheKeyThatFitsALid) {
       {"lying in the room", [&](WorldBuilder& w) { w.PlaceObj(kChestArea, 1, kKey); }, kChestArea,
        false},
   };
-  for (const KEY_CASE& c : cases) {
+  for (const KeyCase& c : cases) {
     WorldBuilder w;
     Cellar(w);
     const int chest = w.GiveObj(0, kChestArea, kChest);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::WorldBuilder;
 
 constexpr int FLASK = 1;
@@ -64,7 +64,7 @@ void Square(WorldBuilder& w) {
 
 SOSUD& Sosud(int uid) { return objs[uid].sosud.Write(); }
 
-struct SIP_CASE {
+struct SipCase {
   const char* what;
   int amount;  // in the flask
   int drink;   // per unit of the liquid
@@ -77,7 +77,7 @@ struct SIP_CASE {
 };
 
 TEST(MechanicsLiquids, ASipAndItsEffects) {
-  const SIP_CASE cases[] = {
+  const SipCase cases[] = {
       {"a full sip of 150", 150, 10, 0, 0, 50, 1, 100, 0},
       {"the last 50 at half effect", 50, 10, 2, 0, 0, 0, 50, 10},
       {"37 truncated toward zero", 37, 3, -3, 0, 0, 0, 11, -11},
@@ -86,7 +86,7 @@ TEST(MechanicsLiquids, ASipAndItsEffects) {
       {"products past 32 bits", 150, 50000000, 0, 0, 50, 1, 500000000, 0},
       {"drunkenness saturates", 150, 0, 50000000, 2000000000, 50, 1, 0, INT_MAX},
   };
-  for (const SIP_CASE& c : cases) {
+  for (const SipCase& c : cases) {
     WorldBuilder w;
     Square(w);
     Player& oleg = players[0];
@@ -128,37 +128,36 @@ TEST(MechanicsLiquids, DrinkingThresholdsAndRefusals) {
   test_support::RunRuleCases(
       Square, 0, 1,
       {
-          RULE_CASE{"a plain sip", nullptr, "пить фляга", sip + "\r\n>\r\n", seen},
-          RULE_CASE{"thirst quenched", [](WorldBuilder&) { players[0].drink = 250; }, "пить фляга",
-                    sip + "Ты больше не чувствуешь жажды.\r\n\r\n>\r\n", seen},
-          RULE_CASE{"no longer thirsty before the sip",
-                    [](WorldBuilder&) { players[0].drink = 301; }, "пить фляга", sip + "\r\n>\r\n",
-                    seen},
-          RULE_CASE{"sated within ten", [](WorldBuilder&) { players[0].drink = 990; }, "пить фляга",
-                    "Ты сейчас не хочешь пить.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"eleven below drinks and is full",
-                    [](WorldBuilder&) { players[0].drink = 989; }, "пить фляга",
-                    sip + "Ты напился.\r\n\r\n>\r\n", seen},
-          RULE_CASE{"drunk with the sip that crosses",
-                    [](WorldBuilder&) {
-                      players[0].drink = 995;  // sated, but this liquid quenches nothing
-                      players[0].pyanka_n = 40;
-                      Sosud(flask).drink = 0;
-                      Sosud(flask).pyanka = 1;
-                    },
-                    "пить фляга", sip + "Ты чувствуешь опьянение.\r\n\r\n>\r\n",
-                    "{WОлег{w{w пьет воду из Фляги.\r\n{WОлег{w{w теперь пьян.\r\n\r\n>\r\n"},
-          RULE_CASE{"already drunk",
-                    [](WorldBuilder&) {
-                      players[0].pyanka_n = 41;
-                      Sosud(flask).pyanka = 1;
-                    },
-                    "пить фляга", sip + "\r\n>\r\n", seen},
-          RULE_CASE{"from the fountain", nullptr, "пить фонтан",
-                    "Ты пьешь воду из Фонтана.\r\n\r\n>\r\n",
-                    "{WОлег{w{w пьет воду из Фонтана.\r\n\r\n>\r\n"},
-          RULE_CASE{"empty", [](WorldBuilder&) { Sosud(flask).kol_nap = 0; }, "пить фляга",
-                    "Здесь пусто\r\n\r\n>\r\n", ""},
+          RuleCase{"a plain sip", nullptr, "пить фляга", sip + "\r\n>\r\n", seen},
+          RuleCase{"thirst quenched", [](WorldBuilder&) { players[0].drink = 250; }, "пить фляга",
+                   sip + "Ты больше не чувствуешь жажды.\r\n\r\n>\r\n", seen},
+          RuleCase{"no longer thirsty before the sip",
+                   [](WorldBuilder&) { players[0].drink = 301; }, "пить фляга", sip + "\r\n>\r\n",
+                   seen},
+          RuleCase{"sated within ten", [](WorldBuilder&) { players[0].drink = 990; }, "пить фляга",
+                   "Ты сейчас не хочешь пить.\r\n\r\n>\r\n", ""},
+          RuleCase{"eleven below drinks and is full", [](WorldBuilder&) { players[0].drink = 989; },
+                   "пить фляга", sip + "Ты напился.\r\n\r\n>\r\n", seen},
+          RuleCase{"drunk with the sip that crosses",
+                   [](WorldBuilder&) {
+                     players[0].drink = 995;  // sated, but this liquid quenches nothing
+                     players[0].pyanka_n = 40;
+                     Sosud(flask).drink = 0;
+                     Sosud(flask).pyanka = 1;
+                   },
+                   "пить фляга", sip + "Ты чувствуешь опьянение.\r\n\r\n>\r\n",
+                   "{WОлег{w{w пьет воду из Фляги.\r\n{WОлег{w{w теперь пьян.\r\n\r\n>\r\n"},
+          RuleCase{"already drunk",
+                   [](WorldBuilder&) {
+                     players[0].pyanka_n = 41;
+                     Sosud(flask).pyanka = 1;
+                   },
+                   "пить фляга", sip + "\r\n>\r\n", seen},
+          RuleCase{"from the fountain", nullptr, "пить фонтан",
+                   "Ты пьешь воду из Фонтана.\r\n\r\n>\r\n",
+                   "{WОлег{w{w пьет воду из Фонтана.\r\n\r\n>\r\n"},
+          RuleCase{"empty", [](WorldBuilder&) { Sosud(flask).kol_nap = 0; }, "пить фляга",
+                   "Здесь пусто\r\n\r\n>\r\n", ""},
       });
 }
 
@@ -177,53 +176,53 @@ TEST(MechanicsLiquids, FillingAndPouring) {
   test_support::RunRuleCases(
       Square, 0, 1,
       {
-          RULE_CASE{"fill from the fountain", empty_flask, "нап фляга фонтан",
-                    "Ты наливаешь воду из Фонтана в Флягу.\r\n\r\n>\r\n",
-                    "{WОлег{w{w наливает воду из Фонтана в Флягу.\r\n\r\n>\r\n"},
-          RULE_CASE{"fill a vessel that holds some", nullptr, "наполнить фляга дракон",
-                    "Ты не можешь наполнить непустой сосуд.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"fill an endless one", [](WorldBuilder&) { Sosud(flask).kol_nap = -1; },
-                    "нап фляга фонтан", "Ты не можешь наполнить непустой сосуд.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"a source by keyword only", empty_flask, "нап фляга родник",
-                    "Тут этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"one word: the source of that name in the room", empty_flask, "нап фляга",
-                    "Тут этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"the source is no vessel", empty_flask, "наполн фляга скамья",
-                    "Скамья не сосуд.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"a closed source",
-                    [](WorldBuilder&) {
-                      Sosud(flask).kol_nap = 0;
-                      Sosud(fountain).door = DOOR_CLOSED;
-                    },
-                    "нап фляга фонтан", "Здесь закрыто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"an empty source",
-                    [](WorldBuilder&) {
-                      Sosud(flask).kol_nap = 0;
-                      Sosud(fountain).kol_nap = 0;
-                    },
-                    "нап фляга фонтан", "Здесь пусто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"pour out", nullptr, "вылить фляга наружу",
-                    "Ты выливаешь воду из Фляги.\r\n\r\n>\r\n",
-                    "{WОлег{w{w выливает воду из Фляги.\r\n\r\n>\r\n"},
-          RULE_CASE{"pour out, short", nullptr, "выл фляга нар",
-                    "Ты выливаешь воду из Фляги.\r\n\r\n>\r\n",
-                    "{WОлег{w{w выливает воду из Фляги.\r\n\r\n>\r\n"},
-          RULE_CASE{"pour into the jug", nullptr, "выл фляга кувшин",
-                    "Ты переливаешь воду из Фляги в Кувшин.\r\n\r\n>\r\n",
-                    "{WОлег{w{w переливает воду из Фляги в Кувшин.\r\n\r\n>\r\n"},
-          RULE_CASE{"pour into itself", nullptr, "выл фляга",
-                    "Ты не можешь перелить в из сосуда в него же самого.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"pour into no vessel", nullptr, "выл фляга меч", "Меч не сосуд.\r\n\r\n>\r\n",
-                    ""},
-          RULE_CASE{"pour into a full one", [](WorldBuilder&) { Sosud(jug).kol_nap = 5; },
-                    "выл фляга кувшин", "Ты не можешь переливать в непустой сосуд.\r\n\r\n>\r\n",
-                    ""},
-          RULE_CASE{"pour into a closed one", [](WorldBuilder&) { Sosud(jug).door = DOOR_LOCKED; },
-                    "выл фляга кувшин", "Здесь закрыто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"pour an empty one", empty_flask, "выл фляга наружу",
-                    "Здесь пусто.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"pour into nothing", nullptr, "выл фляга бочка",
-                    "Тут этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"fill from the fountain", empty_flask, "нап фляга фонтан",
+                   "Ты наливаешь воду из Фонтана в Флягу.\r\n\r\n>\r\n",
+                   "{WОлег{w{w наливает воду из Фонтана в Флягу.\r\n\r\n>\r\n"},
+          RuleCase{"fill a vessel that holds some", nullptr, "наполнить фляга дракон",
+                   "Ты не можешь наполнить непустой сосуд.\r\n\r\n>\r\n", ""},
+          RuleCase{"fill an endless one", [](WorldBuilder&) { Sosud(flask).kol_nap = -1; },
+                   "нап фляга фонтан", "Ты не можешь наполнить непустой сосуд.\r\n\r\n>\r\n", ""},
+          RuleCase{"a source by keyword only", empty_flask, "нап фляга родник",
+                   "Тут этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"one word: the source of that name in the room", empty_flask, "нап фляга",
+                   "Тут этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"the source is no vessel", empty_flask, "наполн фляга скамья",
+                   "Скамья не сосуд.\r\n\r\n>\r\n", ""},
+          RuleCase{"a closed source",
+                   [](WorldBuilder&) {
+                     Sosud(flask).kol_nap = 0;
+                     Sosud(fountain).door = DOOR_CLOSED;
+                   },
+                   "нап фляга фонтан", "Здесь закрыто.\r\n\r\n>\r\n", ""},
+          RuleCase{"an empty source",
+                   [](WorldBuilder&) {
+                     Sosud(flask).kol_nap = 0;
+                     Sosud(fountain).kol_nap = 0;
+                   },
+                   "нап фляга фонтан", "Здесь пусто.\r\n\r\n>\r\n", ""},
+          RuleCase{"pour out", nullptr, "вылить фляга наружу",
+                   "Ты выливаешь воду из Фляги.\r\n\r\n>\r\n",
+                   "{WОлег{w{w выливает воду из Фляги.\r\n\r\n>\r\n"},
+          RuleCase{"pour out, short", nullptr, "выл фляга нар",
+                   "Ты выливаешь воду из Фляги.\r\n\r\n>\r\n",
+                   "{WОлег{w{w выливает воду из Фляги.\r\n\r\n>\r\n"},
+          RuleCase{"pour into the jug", nullptr, "выл фляга кувшин",
+                   "Ты переливаешь воду из Фляги в Кувшин.\r\n\r\n>\r\n",
+                   "{WОлег{w{w переливает воду из Фляги в Кувшин.\r\n\r\n>\r\n"},
+          RuleCase{"pour into itself", nullptr, "выл фляга",
+                   "Ты не можешь перелить в из сосуда в него же самого.\r\n\r\n>\r\n", ""},
+          RuleCase{"pour into no vessel", nullptr, "выл фляга меч", "Меч не сосуд.\r\n\r\n>\r\n",
+                   ""},
+          RuleCase{"pour into a full one", [](WorldBuilder&) { Sosud(jug).kol_nap = 5; },
+                   "выл фляга кувшин", "Ты не можешь переливать в непустой сосуд.\r\n\r\n>\r\n",
+                   ""},
+          RuleCase{"pour into a closed one", [](WorldBuilder&) { Sosud(jug).door = DOOR_LOCKED; },
+                   "выл фляга кувшин", "Здесь закрыто.\r\n\r\n>\r\n", ""},
+          RuleCase{"pour an empty one", empty_flask, "выл фляга наружу",
+                   "Здесь пусто.\r\n\r\n>\r\n", ""},
+          RuleCase{"pour into nothing", nullptr, "выл фляга бочка",
+                   "Тут этого не видно.\r\n\r\n>\r\n", ""},
       });
 }
 
@@ -247,7 +246,7 @@ TEST(MechanicsLiquids, WhatFillingAndPouringMove) {
   EXPECT_EQ(Sosud(flask).uid_nap, 1);  // poured out, the kind stays
 }
 
-struct TRANSFER_CASE {
+struct TransferCase {
   const char* what;
   int from_amount;
   int to_capacity;
@@ -257,7 +256,7 @@ struct TRANSFER_CASE {
 };
 
 TEST(MechanicsLiquids, TheTransfer) {
-  const TRANSFER_CASE cases[] = {
+  const TransferCase cases[] = {
       {"all of it fits", 300, 1000, 0, 0, 300},
       {"exactly the capacity", 500, 500, 0, 0, 500},
       {"more than fits", 800, 500, 300, 1, 500},
@@ -267,7 +266,7 @@ TEST(MechanicsLiquids, TheTransfer) {
       {"unbounded takes a finite one whole", 300, -1, 0, 0, 300},
       {"unbounded from an endless one", -1, -1, -1, 1, -1},
   };
-  for (const TRANSFER_CASE& c : cases) {
+  for (const TransferCase& c : cases) {
     SOSUD from;
     Water(from, c.from_amount);
     from.plus.hp = 4;

@@ -46,7 +46,7 @@ struct Meadow {
   EXITS& FieldExits() { return areas[1].rooms[kField].exits; }
 };
 
-struct WANDER_CASE {
+struct WanderCase {
   const char* what;
   std::function<void(Meadow&)> setup;
   std::vector<int> draws;
@@ -54,7 +54,7 @@ struct WANDER_CASE {
 };
 
 TEST(MechanicsMobLife, AMobWandersOnlyThroughUsableExitsOfItsArea) {
-  const std::vector<WANDER_CASE> cases = {
+  const std::vector<WanderCase> cases = {
       {"one exit, stays", nullptr, {1}, kField},
       {"one exit, goes", nullptr, {0}, kBurrow},
       {"open door", [](Meadow& m) { m.FieldExits().door[DIR_EAST] = DOOR_OPEN; }, {2}, kBurrow},
@@ -85,7 +85,7 @@ TEST(MechanicsMobLife, AMobWandersOnlyThroughUsableExitsOfItsArea) {
        {2},
        4},
   };
-  for (const WANDER_CASE& c : cases) {
+  for (const WanderCase& c : cases) {
     Meadow m;
     if (c.setup) c.setup(m);
     {
@@ -135,7 +135,7 @@ TEST(MechanicsMobLife, TheNextMobHasItsTurnAndAnArrivalMovesNoMoreThisHour) {
   EXPECT_EQ(m.w.Read(1), "");
 }
 
-struct REGEN_CASE {
+struct RegenCase {
   const char* what;
   const char* sost;
   int hp;
@@ -143,13 +143,13 @@ struct REGEN_CASE {
 };
 
 TEST(MechanicsMobLife, RegenerationByPositionAndDeathBelowOne) {
-  const std::vector<REGEN_CASE> cases = {
+  const std::vector<RegenCase> cases = {
       {"standing at -3 lives", "normal", -3, 2},  {"standing at -5 dies", "normal", -5, 0},
       {"sitting at -9 lives", "sit", -9, 1},      {"asleep at -14 lives", "sleep", -14, 1},
       {"asleep at -15 dies", "sleep", -15, 0},    {"capped at the maximum", "sleep", 25, 30},
       {"no such position: nothing", "fly", 7, 7},
   };
-  for (const REGEN_CASE& c : cases) {
+  for (const RegenCase& c : cases) {
     Meadow m;
     MOB& hare = mobs[m.hare];
     hare.sost = c.sost;

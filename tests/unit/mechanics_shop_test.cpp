@@ -9,7 +9,7 @@
 
 namespace {
 
-using test_support::RULE_CASE;
+using test_support::RuleCase;
 using test_support::WorldBuilder;
 
 constexpr int SWORD = 1;
@@ -70,7 +70,7 @@ std::string Seen(const std::string& what, const std::string& coins) {
 }
 const std::string kNotSold = "{YТорговец{w не продает это.\r\n\r\n>\r\n";
 
-struct BUY_CASE {
+struct BuyCase {
   const char* what;
   long long gold, serebro;
   const char* line;
@@ -81,7 +81,7 @@ struct BUY_CASE {
 };
 
 TEST(MechanicsShop, Buying) {
-  const BUY_CASE cases[] = {
+  const BuyCase cases[] = {
       {"two coins broken", 2, 30, "купить торговец хлеб", Bought("Хлеб", "1 золотых 50"),
        Seen("Хлеб", "1 золотых 50"), 0, 80, 6, 70, 1},
       {"one coin broken", 2, 60, "куп торговец хлеб", Bought("Хлеб", "1 золотых 50"),
@@ -115,7 +115,7 @@ TEST(MechanicsShop, Buying) {
       {"nobody of that name", 9, 0, "куп дракон хлеб", "Здесь этого не видно.\r\n\r\n>\r\n", "", 9,
        0, 5, 20, 0},
   };
-  for (const BUY_CASE& c : cases) {
+  for (const BuyCase& c : cases) {
     WorldBuilder w;
     Shop(w);
     Player& buyer = players[0];
@@ -202,22 +202,22 @@ TEST(MechanicsShop, TheGoodsList) {
   test_support::RunRuleCases(
       Shop, 0, 1,
       {
-          RULE_CASE{"the list", nullptr, "спис торговец",
-                    "Ты просишь у {YТорговца{w список товаров:\r\n"
-                    "[N\tУровень\tЦена\tКоличество ] Предмет\r\n"
-                    "[1\t0\t1.50\tНе огранич.] Хлеб\r\n"
-                    "[2\t0\t2.50\t1\t   ] Меч\r\n"
-                    "[3\t0\t0.30\t2\t   ] Хлебная лепешка\r\n"
-                    "[4\t0\t0.80\t0\t   ] Шлем\r\n"
-                    "[5\t0\t0.40\tНе огранич.] Кольцо\r\n"
-                    "\r\n>\r\n",
-                    "{WОлег{w{w берет список товаров у {YТорговца{w.\r\n\r\n>\r\n"},
-          RULE_CASE{"no shopkeeper", nullptr, "список стражник", "Это не продавец.\r\n\r\n>\r\n",
-                    ""},
-          RULE_CASE{"the second of the name", nullptr, "спис 2.торговец",
-                    "Здесь этого не видно.\r\n\r\n>\r\n", ""},
-          RULE_CASE{"seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "спис торговец",
-                    "Может, лучше сначала встать?\r\n\r\n>\r\n", ""},
+          RuleCase{"the list", nullptr, "спис торговец",
+                   "Ты просишь у {YТорговца{w список товаров:\r\n"
+                   "[N\tУровень\tЦена\tКоличество ] Предмет\r\n"
+                   "[1\t0\t1.50\tНе огранич.] Хлеб\r\n"
+                   "[2\t0\t2.50\t1\t   ] Меч\r\n"
+                   "[3\t0\t0.30\t2\t   ] Хлебная лепешка\r\n"
+                   "[4\t0\t0.80\t0\t   ] Шлем\r\n"
+                   "[5\t0\t0.40\tНе огранич.] Кольцо\r\n"
+                   "\r\n>\r\n",
+                   "{WОлег{w{w берет список товаров у {YТорговца{w.\r\n\r\n>\r\n"},
+          RuleCase{"no shopkeeper", nullptr, "список стражник", "Это не продавец.\r\n\r\n>\r\n",
+                   ""},
+          RuleCase{"the second of the name", nullptr, "спис 2.торговец",
+                   "Здесь этого не видно.\r\n\r\n>\r\n", ""},
+          RuleCase{"seated", [](WorldBuilder&) { players[0].sost = "sit"; }, "спис торговец",
+                   "Может, лучше сначала встать?\r\n\r\n>\r\n", ""},
       });
 }
 

@@ -131,68 +131,67 @@ struct FindCase {
 
 TEST_F(TargetWorld, CountsMatchesAcrossSourcesInOrder) {
   const FindCase cases[] = {
-      {"меч", TARGET_OBJ, 101},    // the inventory first
-      {"2.меч", TARGET_OBJ, 102},  // then the room; colour codes are no part of the name
-      {"3.меч", TARGET_NONE, 0},   // a name_1 in small letters is not matched
-      {"0.меч", TARGET_NONE, 0},
-      {"-1.меч", TARGET_NONE, 0},
-      {".меч", TARGET_NONE, 0},
-      {"99999999999999999999.меч", TARGET_NONE, 0},
-      {"-99999999999999999999.меч", TARGET_NONE, 0},
-      {"2.", TARGET_MOB, 201},  // an empty name: the N-th candidate of all sources
-      {"4.", TARGET_OBJ, 103},
-      {"6.", TARGET_PLAYER, 0},
-      {"7.", TARGET_PLAYER, 1},
-      {"8.", TARGET_NONE, 0},
-      {"лавк", TARGET_OBJ, 103},   // keywords
-      {"ревян", TARGET_OBJ, 103},  // inside a keyword
-      {"чел", TARGET_MOB, 201},    // a mob by the start of its race
-      {"трАж", TARGET_MOB, 201},   // keyword, any case
-      {"ив", TARGET_PLAYER, 0},    // the actor himself
-      {"иг", TARGET_PLAYER, 1},
-      {"ван", TARGET_NONE, 0},  // players by the start of name_1 only
+      {"меч", kTargetObj, 101},    // the inventory first
+      {"2.меч", kTargetObj, 102},  // then the room; colour codes are no part of the name
+      {"3.меч", kTargetNone, 0},   // a name_1 in small letters is not matched
+      {"0.меч", kTargetNone, 0},
+      {"-1.меч", kTargetNone, 0},
+      {".меч", kTargetNone, 0},
+      {"99999999999999999999.меч", kTargetNone, 0},
+      {"-99999999999999999999.меч", kTargetNone, 0},
+      {"2.", kTargetMob, 201},  // an empty name: the N-th candidate of all sources
+      {"4.", kTargetObj, 103},
+      {"6.", kTargetPlayer, 0},
+      {"7.", kTargetPlayer, 1},
+      {"8.", kTargetNone, 0},
+      {"лавк", kTargetObj, 103},   // keywords
+      {"ревян", kTargetObj, 103},  // inside a keyword
+      {"чел", kTargetMob, 201},    // a mob by the start of its race
+      {"трАж", kTargetMob, 201},   // keyword, any case
+      {"ив", kTargetPlayer, 0},    // the actor himself
+      {"иг", kTargetPlayer, 1},
+      {"ван", kTargetNone, 0},  // players by the start of name_1 only
   };
   for (const FindCase& c : cases) {
-    TARGET t =
-        FindTarget(0, SplitNumberName(c.argument),
-                   {SOURCE_INVENTORY, SOURCE_ROOM_MOBS, SOURCE_ROOM_OBJS, SOURCE_ROOM_PLAYERS});
+    Target t = FindTarget(0, SplitNumberName(c.argument),
+                          {kSourceInventory, kSourceRoomMobs, kSourceRoomObjs, kSourceRoomPlayers});
     EXPECT_EQ(t.kind, c.kind) << c.argument;
-    if (c.kind != TARGET_NONE) {
+    if (c.kind != kTargetNone) {
       EXPECT_EQ(t.id, c.id) << c.argument;
     }
   }
 }
 
 TEST_F(TargetWorld, GivesTheSourceAndPositionOfTheTarget) {
-  TARGET t = FindTarget(0, SplitNumberName("скам"), {SOURCE_ROOM_OBJS});
-  EXPECT_EQ(t.source, SOURCE_ROOM_OBJS);
+  Target t = FindTarget(0, SplitNumberName("скам"), {kSourceRoomObjs});
+  EXPECT_EQ(t.source, kSourceRoomObjs);
   EXPECT_EQ(t.index, 1);
 }
 
 TEST_F(TargetWorld, OnlyTheGivenSourcesAreSearched) {
-  EXPECT_EQ(FindTarget(0, SplitNumberName("меч"), {SOURCE_ROOM_OBJS}).id, 102);
-  EXPECT_EQ(FindTarget(0, SplitNumberName("иван"), {SOURCE_ROOM_OBJS}).kind, TARGET_NONE);
+  EXPECT_EQ(FindTarget(0, SplitNumberName("меч"), {kSourceRoomObjs}).id, 102);
+  EXPECT_EQ(FindTarget(0, SplitNumberName("иван"), {kSourceRoomObjs}).kind, kTargetNone);
 }
 
 TEST_F(TargetWorld, StaleEntriesPastTheCountStayInvisible) {
   ROOM& r = areas[1].rooms[1];
   r.kol_objs = 1;  // 103 and 104 are left in the map past the count
-  EXPECT_EQ(FindTarget(0, SplitNumberName("скам"), {SOURCE_ROOM_OBJS}).kind, TARGET_NONE);
+  EXPECT_EQ(FindTarget(0, SplitNumberName("скам"), {kSourceRoomObjs}).kind, kTargetNone);
 }
 
 TEST_F(TargetWorld, PlayersElsewhereOrUnregisteredAreNoCandidates) {
   players[1].room = 2;
-  EXPECT_EQ(FindTarget(0, SplitNumberName("иг"), {SOURCE_ROOM_PLAYERS}).kind, TARGET_NONE);
+  EXPECT_EQ(FindTarget(0, SplitNumberName("иг"), {kSourceRoomPlayers}).kind, kTargetNone);
   players[1].room = 1;
   players[1].reg = 0;
-  EXPECT_EQ(FindTarget(0, SplitNumberName("иг"), {SOURCE_ROOM_PLAYERS}).kind, TARGET_NONE);
+  EXPECT_EQ(FindTarget(0, SplitNumberName("иг"), {kSourceRoomPlayers}).kind, kTargetNone);
 }
 
 TEST_F(TargetWorld, WornObjectsByWearSlot) {
   *SnarSlot(players[0].snaryajenie, WEAR_GOLOVA) = 104;
   objs[104].name_1 = "Шлем";
-  TARGET t = FindTarget(0, SplitNumberName("шлем"), {SOURCE_EQUIPMENT});
-  EXPECT_EQ(t.kind, TARGET_OBJ);
+  Target t = FindTarget(0, SplitNumberName("шлем"), {kSourceEquipment});
+  EXPECT_EQ(t.kind, kTargetObj);
   EXPECT_EQ(t.id, 104);
   EXPECT_EQ(t.index, WEAR_GOLOVA);
 }

@@ -33,7 +33,7 @@ void Hut(WorldBuilder& w) {
   anna.eat = anna.drink = 100000;
 }
 
-struct VITALS_CASE {
+struct VitalsCase {
   const char* what;
   std::function<void(Player&)> setup;
   std::string actor_reads;
@@ -46,7 +46,7 @@ TEST(MechanicsVitals, AnHourOfRegenerationHungerAndDeath) {
       "{WОлег{w{w падает и... УМИРАЕТ.\r\n"
       "{WОлег{w вернулся из небытия.\r\n" +
       kPrompt;
-  const std::vector<VITALS_CASE> cases = {
+  const std::vector<VitalsCase> cases = {
       {"fed, standing", nullptr, "", "", 15, 0, 400, 400},
       {"fed, seated", [](Player& p) { p.sost = "sit"; }, "", "", 20, 0, 400, 400},
       {"fed sleeper sobers",
@@ -113,7 +113,7 @@ TEST(MechanicsVitals, AnHourOfRegenerationHungerAndDeath) {
        "Ты хочешь есть.\r\nТы хочешь пить.\r\nТы умер от истощения.\r\n" + kPrompt, died_in_hut, 1,
        0, 600, 600},
   };
-  for (const VITALS_CASE& c : cases) {
+  for (const VitalsCase& c : cases) {
     WorldBuilder w;
     Hut(w);
     Player& oleg = players[0];

@@ -138,16 +138,17 @@ TEST_F(Wear, TakingOffByNameCountsTheSlotsInOrder) {
   WearCarried(sword);   // orug_p
   WearCarried(dagger);  // ruki
   w.ReadAll();
-  int bulk = -1, found = 0, ordinal = 2;
+  int bulk = -1, ordinal = 2;
+  WalkFound found = WalkFound::kNothing;
   SpecialSnyatFunction(0, P().snaryajenie.orug_p, "Меч", bulk, found, ordinal, true);
   EXPECT_EQ(ordinal, 1);
-  EXPECT_EQ(found, 0);
+  EXPECT_EQ(found, WalkFound::kNothing);
   EXPECT_EQ(P().snaryajenie.orug_p, sword);
   SpecialSnyatFunction(0, P().snaryajenie.golova, "Меч", bulk, found, ordinal, true);  // empty
   EXPECT_EQ(ordinal, 1);
   SpecialSnyatFunction(0, P().snaryajenie.ruki, "Меч", bulk, found, ordinal, true);
   EXPECT_EQ(ordinal, 0);
-  EXPECT_EQ(found, 1);
+  EXPECT_EQ(found, WalkFound::kOne);
   EXPECT_EQ(bulk, -1);
   EXPECT_EQ(P().snaryajenie.ruki, 0);
   EXPECT_EQ(w.Read(0), "Ты снимаешь Кинжал.\r\n");
@@ -156,7 +157,7 @@ TEST_F(Wear, TakingOffByNameCountsTheSlotsInOrder) {
   // "Все" takes off whatever it is, without the room's prompt, and leaves the
   // ordinal alone.
   SpecialSnyatFunction(0, P().snaryajenie.orug_p, "Все", bulk, found, ordinal, false);
-  EXPECT_EQ(found, 2);
+  EXPECT_EQ(found, WalkFound::kAll);
   EXPECT_EQ(bulk, -2);
   EXPECT_EQ(ordinal, 0);
   EXPECT_EQ(P().snaryajenie.orug_p, 0);

@@ -91,7 +91,7 @@ TEST_F(MessagesTest, TokenBuildersNameEachCase) {
     *oleg_fields[i] = oleg_names[i];
   }
   for (int i = 0; i < 6; ++i) {
-    const NAME_CASE c = static_cast<NAME_CASE>(CASE_NOMINATIVE + i);
+    const NameCase c = static_cast<NameCase>(kNominative + i);
     EXPECT_EQ(PlayerToken(3, c), "$_3_name_" + std::to_string(i + 1));
     EXPECT_EQ(ExpandEffects(4, PlayerToken(3, c)), std::string(oleg_names[i]) + "{w");
     EXPECT_EQ(ExpandEffects(4, ColoredPlayerToken(3, c)),
@@ -100,9 +100,9 @@ TEST_F(MessagesTest, TokenBuildersNameEachCase) {
     EXPECT_EQ(ExpandEffects(4, MobToken(701, c)), rat_names[i]);
     EXPECT_EQ(ExpandEffects(4, ColoredMobToken(701, c)), "{Y" + std::string(rat_names[i]) + "{w");
   }
-  EXPECT_EQ(ExpandEffects(3, ColoredPlayerToken(3, CASE_INSTRUMENTAL)), "{W{wтобой{w");
-  EXPECT_EQ(ObjToken(700, CASE_PREPOSITIONAL), "$OBJ_700_name_6");
-  EXPECT_EQ(MobToken(701, CASE_GENITIVE), "$MOB_701_name_2");
+  EXPECT_EQ(ExpandEffects(3, ColoredPlayerToken(3, kInstrumental)), "{W{wтобой{w");
+  EXPECT_EQ(ObjToken(700, kPrepositional), "$OBJ_700_name_6");
+  EXPECT_EQ(MobToken(701, kGenitive), "$MOB_701_name_2");
   objs.erase(700);
   mobs.erase(701);
 }

@@ -15,26 +15,26 @@
 
 namespace {
 
-enum MEMORY {
-  MEMORY_FREE,    // every allocation succeeds
-  MEMORY_FULL,    // as under an address-space limit: only what was freed since comes back
-  MEMORY_BROKEN,  // nothing succeeds, whatever is freed
+enum Memory {
+  kMemoryFree,    // every allocation succeeds
+  kMemoryFull,    // as under an address-space limit: only what was freed since comes back
+  kMemoryBroken,  // nothing succeeds, whatever is freed
 };
-MEMORY memory_mode = MEMORY_FREE;
+Memory memory_mode = kMemoryFree;
 std::size_t freed_bytes = 0;
 
 void* Allocate(std::size_t size) {
-  if (memory_mode == MEMORY_BROKEN || (memory_mode == MEMORY_FULL && size > freed_bytes))
+  if (memory_mode == kMemoryBroken || (memory_mode == kMemoryFull && size > freed_bytes))
     return nullptr;
   void* block = std::malloc(size == 0 ? 1 : size);
-  if (block != nullptr && memory_mode == MEMORY_FULL)
+  if (block != nullptr && memory_mode == kMemoryFull)
     freed_bytes -= std::min(freed_bytes, malloc_usable_size(block));
   return block;
 }
 
 void Release(void* block) {
   if (block == nullptr) return;
-  if (memory_mode == MEMORY_FULL) freed_bytes += malloc_usable_size(block);
+  if (memory_mode == kMemoryFull) freed_bytes += malloc_usable_size(block);
   std::free(block);
 }
 
@@ -59,7 +59,7 @@ namespace {
 
 const char* const kCalendarFile = "database/time_now_world_null.bd";
 
-MEMORY memory_in_the_step = MEMORY_FREE;
+Memory memory_in_the_step = kMemoryFree;
 
 // The first pass has a line of slot 0 ready and no new second, and the memory
 // runs out as the line is handled.
@@ -85,29 +85,29 @@ class OutOfMemoryTest : public ServerFixture {
     ClientSend(0, "кто\r\n");
   }
   void TearDown() override {
-    memory_mode = MEMORY_FREE;
+    memory_mode = kMemoryFree;
     ClearFakeClock();
     ServerFixture::TearDown();
   }
   // The run with the memory gone in its first step, as `mode` says.
-  LOOP_END RunOutOfMemory(MEMORY mode) {
+  LOOP_END RunOutOfMemory(Memory mode) {
     memory_in_the_step = mode;
     LOOP_END end = MainLoop(LineAsMemoryRunsOut);
-    memory_mode = MEMORY_FREE;
+    memory_mode = kMemoryFree;
     return end;
   }
   bool Saved() { return std::filesystem::exists(PlayerFilePath(HashNamePlayer("Олег"))); }
 };
 
 TEST_F(OutOfMemoryTest, FailedAllocationSavesTheGameWithTheReserveAndFailsTheRun) {
-  EXPECT_EQ(RunOutOfMemory(MEMORY_FULL), END_FAILED);
+  EXPECT_EQ(RunOutOfMemory(kMemoryFull), END_FAILED);
   EXPECT_TRUE(Saved());
   EXPECT_TRUE(std::filesystem::exists(kCalendarFile));
   EXPECT_NE(Log().find("Out of memory: saving the game\n"), std::string::npos);
 }
 
 TEST_F(OutOfMemoryTest, SaveThatFailsTooStillFailsTheRun) {
-  EXPECT_EQ(RunOutOfMemory(MEMORY_BROKEN), END_FAILED);
+  EXPECT_EQ(RunOutOfMemory(kMemoryBroken), END_FAILED);
   EXPECT_FALSE(Saved());
 }
 

@@ -67,7 +67,7 @@ TEST_F(MobBlockTest, LevelNoSetsTheLevelAlone) {
 TEST_F(MobBlockTest, HugeLevelAppliesAtMostAThousandRaises) {
   const MOB& m = Mob("sila 1\nlevel 2000000000\n");
   EXPECT_EQ(m.level, 2000000000);
-  EXPECT_EQ(m.hpmax, 2 * MAX_LEVEL_RAISES);
+  EXPECT_EQ(m.hpmax, 2 * kMaxLevelRaises);
   EXPECT_NE(Log().find("test.are:5: level 2000000000 applies only 1000 raises"), std::string::npos);
 }
 

@@ -381,7 +381,7 @@ TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
   }
   Carry(0, outer);
   text = SaveObjPlayer(0);
-  ExpectCount(text, "#OBJ ", MAX_SAVED_NESTING + 1);
+  ExpectCount(text, "#OBJ ", kMaxSavedNesting + 1);
   players[1] = players[0];
   LoadText(1, text);
   // The outer box and 32 levels of contents; the last one holds a 0 entry.
@@ -392,7 +392,7 @@ TEST_F(StoreObjFile, CyclesAndDeepNestingEndWithAZeroEntry) {
     ++boxes;
     last = o;
   }
-  EXPECT_EQ(boxes, MAX_SAVED_NESTING + 1);
+  EXPECT_EQ(boxes, kMaxSavedNesting + 1);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->container->size_inv, 1);
   EXPECT_EQ(last->container->objs.at(0), 0);
@@ -422,7 +422,7 @@ TEST_F(StoreObjFile, CyclesInAReadFileAreCutAtLoad) {
   players[0].inventar.objs.Write(0) = 1;
   players[0].inventar.kol_objs = 1;
   LoadText(0, deep);
-  EXPECT_EQ(objs.size(), static_cast<std::size_t>(MAX_SAVED_NESTING + 1));
+  EXPECT_EQ(objs.size(), static_cast<std::size_t>(kMaxSavedNesting + 1));
 }
 
 TEST_F(StoreObjFile, SavedUidsWithoutABlockAreDropped) {
