@@ -13,14 +13,16 @@
 #include "store/password.h"
 #include "store/player_file.h"
 
-// Wrong passwords one connection may type before it is ended.
-static const int kMaxWrongPasswords = 3;
+namespace {
 
-static void AskName(int slot) { SendString(slot, kNameQuestion, false); }
+// Wrong passwords one connection may type before it is ended.
+const int kMaxWrongPasswords = 3;
+
+void AskName(int slot) { SendString(slot, kNameQuestion, false); }
 
 // Reads the player file of `key` into the cleared slot; the objects wait
 // until the password is known to be right.
-static bool LoadCharacterFile(int slot, const std::string& key) {
+bool LoadCharacterFile(int slot, const std::string& key) {
   ClearCharacterKeepConnection(slot);
   return LoadPlayerFile(slot, key);
 }
@@ -28,21 +30,21 @@ static bool LoadCharacterFile(int slot, const std::string& key) {
 // Characters stored before a doubled 0xFF and Ё, ё were decoded keep their
 // names and passwords in the line's old form (OldFormOfLine), lower-cased
 // like the line; "" when it is no different.
-static std::string OldForm(int slot, const std::string& line) {
+std::string OldForm(int slot, const std::string& line) {
   std::string old = LittleLetter(OldFormOfLine(slot));
   return old == line ? "" : old;
 }
 
 // Loads the character of the typed name, when the name keeps the rule and
 // its player file exists.
-static bool FindCharacter(int slot, const std::string& name) {
+bool FindCharacter(int slot, const std::string& name) {
   std::string key = KeyOfName(LittleLetterBigOne(name));
   if (key.empty() || !LoadCharacterFile(slot, key)) return false;
   connections[slot].login.key = key;
   return true;
 }
 
-static void LoginName(int slot, const std::string& line) {
+void LoginName(int slot, const std::string& line) {
   if (IsCreateWord(line)) {
     players[slot].status = STATUS_CREATE;
     players[slot].step = CREATE_COLOR;
@@ -67,7 +69,7 @@ static void LoginName(int slot, const std::string& line) {
   AskName(slot);
 }
 
-static void WrongPassword(int slot) {
+void WrongPassword(int slot) {
   int wrong = ++connections[slot].login.wrong_passwords;
   SendString(slot, "Неверный пароль!", true);
   ClearCharacterKeepConnection(slot);
@@ -88,7 +90,7 @@ static void WrongPassword(int slot) {
 // every case, just before its objects: a save made while this connection
 // waited for the password (the copy's leaving, a drop, a quit) must not be
 // paired with the player file read before it.
-static bool TakeOverCharacter(int slot) {
+bool TakeOverCharacter(int slot) {
   std::string key = connections[slot].login.key;
   if (key.empty()) return false;
   for (int k = 0; k < MAX_PLAYERS; k++) {
@@ -102,7 +104,7 @@ static bool TakeOverCharacter(int slot) {
   return true;
 }
 
-static void LoginPassword(int slot, const std::string& line) {
+void LoginPassword(int slot, const std::string& line) {
   if (!CheckPassword(players[slot].pass, line)) {
     const std::string old = OldForm(slot, line);
     if (old.empty() || !CheckPassword(players[slot].pass, old)) {
@@ -123,6 +125,8 @@ static void LoginPassword(int slot, const std::string& line) {
   SendToAllGame(slot, "# {W" + players[slot].name_1 + " {wпоявился в этом мире.");
   ShowEntry(slot);
 }
+
+}  // namespace
 
 void HandleInput_status_1(int slot, std::string line) {
   if (!ValidSlot(slot)) return;

@@ -15,20 +15,22 @@
 #include "store/player_file.h"
 #include "store/tables.h"
 
+namespace {
+
 // A file key longer than this makes an unwieldy file name; such a name is
 // refused at creation.
-static const size_t kMaxKeyLength = 64;
+const size_t kMaxKeyLength = 64;
 
-static const char* const kColorQuestion = "Будем использовать ANSI-цвета[да/нет]?";
-static const char* const kRaceQuestion = "Выберите расу: ";
-static const char* const kClassQuestion =
+const char* const kColorQuestion = "Будем использовать ANSI-цвета[да/нет]?";
+const char* const kRaceQuestion = "Выберите расу: ";
+const char* const kClassQuestion =
     "Выберите, кем вы будете[маг[M]/воин[W]/клерик[C]/вор[T]/храмовник[H]]: ";
-static const char* const kWeaponQuestion = "Выберите оружие: ";
-static const char* const kAlignQuestion = "Выберите направление[злой/добрый/нейтральный]";
-static const char* const kSexQuestion = "Выберите пол[м/ж]: ";
+const char* const kWeaponQuestion = "Выберите оружие: ";
+const char* const kAlignQuestion = "Выберите направление[злой/добрый/нейтральный]";
+const char* const kSexQuestion = "Выберите пол[м/ж]: ";
 
 // The questions of the name steps 1..6 when they ask again.
-static const char* const kNameAgain[7] = {
+const char* const kNameAgain[7] = {
     "",
     "Введите имя(именительный падеж): ",
     "Введите имя(родительный падеж): ",
@@ -38,7 +40,7 @@ static const char* const kNameAgain[7] = {
     "Введите имя(предложный падеж): ",
 };
 // ... and when the step before moves on to them.
-static const char* const kNameFirst[7] = {
+const char* const kNameFirst[7] = {
     "",
     "Ваше имя(именительный падеж): ",
     "Введите имя(родительный падеж): ",
@@ -53,7 +55,7 @@ struct ClassWeapons {
   const char* list;         // as the player is shown it
   const char* accepted[4];  // answers taken, unused ones null
 };
-static const ClassWeapons kClasses[] = {
+const ClassWeapons kClasses[] = {
     {"M", "кинжал", {"кинжал"}},
     {"W", "меч, булава, копье, лук", {"меч", "булава", "копье", "лук"}},
     {"C", "кинжал", {"кинжал"}},
@@ -65,19 +67,19 @@ struct AlignAnswer {
   const char* word;
   int align;
 };
-static const AlignAnswer kAligns[] = {
+const AlignAnswer kAligns[] = {
     {"злой", ALIGN_EVIL}, {"добрый", ALIGN_GOOD}, {"нейтральный", ALIGN_NEUTRAL}};
 
-static void Say(int slot, const std::string& text) { SendString(slot, text, true); }
-static void Ask(int slot, const std::string& text) { SendString(slot, text, false); }
+void Say(int slot, const std::string& text) { SendString(slot, text, true); }
+void Ask(int slot, const std::string& text) { SendString(slot, text, false); }
 
-static const ClassWeapons* ClassOf(const std::string& letter) {
+const ClassWeapons* ClassOf(const std::string& letter) {
   for (const ClassWeapons& c : kClasses)
     if (letter == c.letter) return &c;
   return nullptr;
 }
 
-static void SendRaceList(int slot) {
+void SendRaceList(int slot) {
   Say(slot, "");
   Say(slot, kRule);
   for (int i = 0; i < kol_races; i++) {
@@ -94,7 +96,7 @@ static void SendRaceList(int slot) {
   Ask(slot, kRaceQuestion);
 }
 
-static void SendRaceHelp(int slot, const std::string& arg) {
+void SendRaceHelp(int slot, const std::string& arg) {
   int r = RaceByName(arg);
   if (r < 0) {
     Say(slot, "Нет такой расы!");
@@ -110,7 +112,7 @@ static void SendRaceHelp(int slot, const std::string& arg) {
   Say(slot, "");
 }
 
-static void SendWeapons(int slot, const ClassWeapons& c) {
+void SendWeapons(int slot, const ClassWeapons& c) {
   Say(slot, c.list);
   Ask(slot, kWeaponQuestion);
 }
@@ -118,18 +120,18 @@ static void SendWeapons(int slot, const ClassWeapons& c) {
 // Anything standing under the key's path counts, also a file that cannot be
 // read or a path that cannot be examined: a new character must never be
 // saved over it.
-static bool PlayerFileExists(const std::string& key) {
+bool PlayerFileExists(const std::string& key) {
   std::string path = PlayerFilePath(key);
   return path.empty() || ExamineFile(path) != FileKind::kMissing;
 }
 
 // A name is taken when a player file has its key, or another connection
 // holds a character with that key (two spellings can share one key).
-static bool NameTaken(int slot, const std::string& key) {
+bool NameTaken(int slot, const std::string& key) {
   return PlayerFileExists(key) || KeyHeldByOtherSlot(slot, key);
 }
 
-static void StepColor(int slot, const std::string& line) {
+void StepColor(int slot, const std::string& line) {
   ClearCharacterKeepConnection(slot);
   Player& p = players[slot];
   if (StartsWith(line, "да") || StartsWith(line, "нет")) {
@@ -144,7 +146,7 @@ static void StepColor(int slot, const std::string& line) {
 }
 
 // Steps 1..6: the name in its six cases.
-static void StepName(int slot, const std::string& line) {
+void StepName(int slot, const std::string& line) {
   Player& p = players[slot];
   int step = p.step;
   std::string name = LittleLetterBigOne(line);
@@ -173,7 +175,7 @@ static void StepName(int slot, const std::string& line) {
   Ask(slot, step < CREATE_NAME_6 ? kNameFirst[step + 1] : kPassQuestion);
 }
 
-static void StepPass(int slot, const std::string& line) {
+void StepPass(int slot, const std::string& line) {
   if (line.empty()) {
     Ask(slot, kPassQuestion);
     return;
@@ -189,7 +191,7 @@ static void StepPass(int slot, const std::string& line) {
   SendRaceList(slot);
 }
 
-static void StepRasa(int slot, const std::string& line) {
+void StepRasa(int slot, const std::string& line) {
   if (line.empty()) {
     Ask(slot, kRaceQuestion);
     return;
@@ -211,7 +213,7 @@ static void StepRasa(int slot, const std::string& line) {
   Ask(slot, kClassQuestion);
 }
 
-static void StepClas(int slot, const std::string& line) {
+void StepClas(int slot, const std::string& line) {
   std::string letter = LittleLetterBigOne(line);
   const ClassWeapons* c = ClassOf(letter);
   if (!c) {
@@ -224,7 +226,7 @@ static void StepClas(int slot, const std::string& line) {
   SendWeapons(slot, *c);
 }
 
-static void StepWeapon(int slot, const std::string& line) {
+void StepWeapon(int slot, const std::string& line) {
   const ClassWeapons* c = ClassOf(players[slot].clas);
   if (!c) c = &kClasses[0];
   for (const char* w : c->accepted) {
@@ -239,7 +241,7 @@ static void StepWeapon(int slot, const std::string& line) {
   SendWeapons(slot, *c);
 }
 
-static void StepAlign(int slot, const std::string& line) {
+void StepAlign(int slot, const std::string& line) {
   for (const AlignAnswer& a : kAligns) {
     if (line == a.word) {
       players[slot].align = a.align;
@@ -253,7 +255,7 @@ static void StepAlign(int slot, const std::string& line) {
 }
 
 // The new character takes its race, is registered, saved and enters.
-static void StepDone(int slot) {
+void StepDone(int slot) {
   Player& p = players[slot];
   connections[slot].login = LoginState{};
   int race = RaceByName(p.rasa);
@@ -268,7 +270,7 @@ static void StepDone(int slot) {
   SendToAllGame(slot, "#{W" + p.name_1 + " {wпоявился в этом мире.");
 }
 
-static void StepSex(int slot, const std::string& line) {
+void StepSex(int slot, const std::string& line) {
   if (line != "м" && line != "ж") {
     Ask(slot, kSexQuestion);
     return;
@@ -279,6 +281,8 @@ static void StepSex(int slot, const std::string& line) {
   Say(slot, "Для продожения нажмите <enter>");
   StepDone(slot);
 }
+
+}  // namespace
 
 void HandleInput_status_2(int slot, std::string line) {
   if (!ValidSlot(slot)) return;
