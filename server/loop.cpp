@@ -184,7 +184,7 @@ void build_select_list() {
   }
 }
 
-LOOP_END MainLoop(WaitForSockets wait_for_sockets) {
+LoopEnd MainLoop(WaitForSockets wait_for_sockets) {
   stopped_by_signal = false;
   memory_reserve = new char[kMemoryReserve];
   bool out_of_memory = false;
@@ -197,9 +197,9 @@ LOOP_END MainLoop(WaitForSockets wait_for_sockets) {
   FreeMemoryReserve();
   if (out_of_memory || server_failed) {
     SaveFailedRun(out_of_memory);
-    return END_FAILED;
+    return kEndFailed;
   }
-  return stopped_by_signal ? END_STOP_SIGNAL : END_REBOOT;
+  return stopped_by_signal ? kEndStopSignal : kEndReboot;
 }
 
 bool LoopPass(WaitForSockets wait_for_sockets) {

@@ -19,16 +19,16 @@ using WaitForSockets = int (*)(fd_set* readable, fd_set* writable, long long wai
 // signals are taken.
 int SelectSockets(fd_set* readable, fd_set* writable, long long wait_millis);
 // How a run of the loop ended.
-enum LOOP_END {
-  END_REBOOT = 0,       // the reboot counter reached 0: the countdown, "reboot now"
-  END_STOP_SIGNAL = 1,  // SIGTERM or SIGINT: the game saved, no restart
-  END_FAILED = 2,       // a fatal accept or select error, or a failed allocation
+enum LoopEnd {
+  kEndReboot = 0,      // the reboot counter reached 0: the countdown, "reboot now"
+  kEndStopSignal = 1,  // SIGTERM or SIGINT: the game saved, no restart
+  kEndFailed = 2,      // a fatal accept or select error, or a failed allocation
 };
 // Runs passes while the reboot counter is not 0. A failed run saves every
 // character in the game and the calendar before it ends; so does a failed
 // allocation in a step, which is logged first and gets the memory reserve
 // kept for this save.
-LOOP_END MainLoop(WaitForSockets wait_for_sockets = SelectSockets);
+LoopEnd MainLoop(WaitForSockets wait_for_sockets = SelectSockets);
 // One pass of the loop: the stop signal, the wait for the sockets, then
 // ServePass. False when the loop is to end.
 bool LoopPass(WaitForSockets wait_for_sockets);

@@ -3,9 +3,9 @@
 
 int main() {
   if (!StartServer()) return 1;
-  const LOOP_END end = MainLoop();
+  const LoopEnd end = MainLoop();
   // Only the reboot counter starts a successor: a stop signal is an operator
   // ending the server.
-  ShutdownServer(end == END_REBOOT);
-  return end == END_FAILED ? 1 : 0;
+  ShutdownServer(end == kEndReboot);
+  return end == kEndFailed ? 1 : 0;
 }

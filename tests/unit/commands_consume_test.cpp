@@ -12,10 +12,10 @@ namespace {
 using test_support::RuleCase;
 using test_support::WorldBuilder;
 
-constexpr int BREAD = 1;
-constexpr int SWORD = 2;
-constexpr int FLASK = 3;
-constexpr int FOUNTAIN = 4;
+constexpr int kBread = 1;
+constexpr int kSword = 2;
+constexpr int kFlask = 3;
+constexpr int kFountain = 4;
 
 int bread = 0;
 int sword = 0;
@@ -25,19 +25,19 @@ int flask = 0;
 // stands on the square; Анна (slot 1) looks on.
 void Square(WorldBuilder& w) {
   w.Room(1, 1, "Площадь");
-  OBJ& loaf = w.ObjTemplate(1, BREAD, "Хлеб/Хлеба/Хлебу/Хлеб/Хлебом/Хлебе");
+  OBJ& loaf = w.ObjTemplate(1, kBread, "Хлеб/Хлеба/Хлебу/Хлеб/Хлебом/Хлебе");
   loaf.type = "eat";
   loaf.eat_plus = 20;
   loaf.dop_names = "краюха";
   loaf.ves = 3;
   loaf.size = 2;
-  w.ObjTemplate(1, SWORD, "Меч/Меча/Мечу/Меч/Мечом/Мече");
-  for (int number : {FLASK, FOUNTAIN}) {
+  w.ObjTemplate(1, kSword, "Меч/Меча/Мечу/Меч/Мечом/Мече");
+  for (int number : {kFlask, kFountain}) {
     OBJ& v = w.ObjTemplate(1, number,
-                           number == FLASK ? "Фляга/Фляги/Фляге/Флягу/Флягой/Фляге"
-                                           : "Фонтан/Фонтана/Фонтану/Фонтан/Фонтаном/Фонтане");
+                           number == kFlask ? "Фляга/Фляги/Фляге/Флягу/Флягой/Фляге"
+                                            : "Фонтан/Фонтана/Фонтану/Фонтан/Фонтаном/Фонтане");
     v.type = "sosud";
-    v.sosud.Write().vmest = v.sosud.Write().kol_nap = number == FLASK ? 500 : -1;
+    v.sosud.Write().vmest = v.sosud.Write().kol_nap = number == kFlask ? 500 : -1;
     test_support::SetNames(v.sosud.Write(), "вода/воды/воде/воду/водой/воде");
     v.sosud.Write().uid_nap = 1;
     v.sosud.Write().drink = 1;
@@ -49,10 +49,10 @@ void Square(WorldBuilder& w) {
   oleg.drink = 100;
   oleg.drinkmax = 1000;
   w.Join(1, "Анна", 1, 1);
-  bread = w.GiveObj(0, 1, BREAD);
-  sword = w.GiveObj(0, 1, SWORD);
-  flask = w.GiveObj(0, 1, FLASK);
-  w.PlaceObj(1, 1, FOUNTAIN);
+  bread = w.GiveObj(0, 1, kBread);
+  sword = w.GiveObj(0, 1, kSword);
+  flask = w.GiveObj(0, 1, kFlask);
+  w.PlaceObj(1, 1, kFountain);
 }
 
 TEST(CommandsConsume, Eating) {
@@ -142,7 +142,7 @@ TEST(CommandsConsume, TheVesselNamed) {
 TEST(CommandsConsume, CarriedBeforeTheRoomAndTheSecondByOrdinal) {
   WorldBuilder w;
   Square(w);
-  const int lying = w.PlaceObj(1, 1, FLASK);
+  const int lying = w.PlaceObj(1, 1, kFlask);
   w.Type(0, "пить фляга");
   EXPECT_EQ(objs[flask].sosud->kol_nap, 400);
   EXPECT_EQ(objs[lying].sosud->kol_nap, 500);

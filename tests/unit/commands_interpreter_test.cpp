@@ -12,7 +12,7 @@
 namespace {
 
 // The first word of every row, in the order the lines are tested.
-const char* const ORDER[] = {
+const char* const kOrder[] = {
     "сказ ",
     "крич ",
     "мол ",
@@ -73,15 +73,15 @@ const char* const ORDER[] = {
 };
 
 TEST(CommandsInterpreter, TheTableHoldsEveryCommandInItsOrder) {
-  ASSERT_EQ(kol_commands_table, static_cast<int>(sizeof(ORDER) / sizeof(ORDER[0])));
+  ASSERT_EQ(kol_commands_table, static_cast<int>(sizeof(kOrder) / sizeof(kOrder[0])));
   for (int i = 0; i < kol_commands_table; ++i) {
     const Command& c = commands_table[i];
-    if (ORDER[i] == nullptr) {
+    if (kOrder[i] == nullptr) {
       EXPECT_EQ(c.form, kFormLowerCaseLine) << i;
       continue;
     }
     ASSERT_NE(c.words[0], nullptr) << i;
-    EXPECT_EQ(std::string(c.words[0]), ORDER[i]) << i;
+    EXPECT_EQ(std::string(c.words[0]), kOrder[i]) << i;
     // The walk calls every matching row's handler: every command row has one.
     EXPECT_NE(c.handler, nullptr) << i;
     // Immortal rows are exactly those between "откл " and "уничтожить ".

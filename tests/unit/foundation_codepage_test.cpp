@@ -140,17 +140,17 @@ std::string ReferenceColor(std::string text, bool strip) {
   return text;
 }
 
-const std::string RESET = "\x1b[0;37;40m";
-const std::string RED = RESET + "\x1b[1;31;40m";
-const std::string WHITE = RESET + "\x1b[0;37;40m";
+const std::string kReset = "\x1b[0;37;40m";
+const std::string kRed = kReset + "\x1b[1;31;40m";
+const std::string kWhite = kReset + "\x1b[0;37;40m";
 
 TEST(Colors, Examples) {
-  EXPECT_EQ(DoColor("{Rаб{w"), RED + "аб" + WHITE);
+  EXPECT_EQ(DoColor("{Rаб{w"), kRed + "аб" + kWhite);
   EXPECT_EQ(DoParam("{Rаб{w"), "аб");
   EXPECT_EQ(DoParam("{{RR"), "");
-  EXPECT_EQ(DoColor("{{RR"), "{" + RED + "R");
-  EXPECT_EQ(DoColor("{D"), RESET + "\x1b[1;30;40m");
-  EXPECT_EQ(RED.size(), 20u);
+  EXPECT_EQ(DoColor("{{RR"), "{" + kRed + "R");
+  EXPECT_EQ(DoColor("{D"), kReset + "\x1b[1;30;40m");
+  EXPECT_EQ(kRed.size(), 20u);
   const std::string unchanged[] = {"{", "x{", "{{", "{1", "{x", "{d", "{z", "", "{ R"};
   for (const std::string& t : unchanged) {
     EXPECT_EQ(DoColor(t), t);

@@ -12,11 +12,11 @@ namespace {
 using test_support::RuleCase;
 using test_support::WorldBuilder;
 
-constexpr int FLASK = 1;
-constexpr int FOUNTAIN = 2;
-constexpr int JUG = 3;
-constexpr int SWORD = 4;
-constexpr int BENCH = 5;
+constexpr int kFlask = 1;
+constexpr int kFountain = 2;
+constexpr int kJug = 3;
+constexpr int kSword = 4;
+constexpr int kBench = 5;
 
 void Water(SOSUD& s, int amount) {
   test_support::SetNames(s, "вода/воды/воде/воду/водой/воде");
@@ -41,13 +41,13 @@ int fountain = 0;
 
 void Square(WorldBuilder& w) {
   w.Room(1, 1, "Площадь");
-  Water(Vessel(w, FLASK, "Фляга/Фляги/Фляге/Флягу/Флягой/Фляге", 1000).sosud.Write(), 150);
-  Vessel(w, JUG, "Кувшин/Кувшина/Кувшину/Кувшин/Кувшином/Кувшине", 500);
-  OBJ& spring = Vessel(w, FOUNTAIN, "Фонтан/Фонтана/Фонтану/Фонтан/Фонтаном/Фонтане", -1);
+  Water(Vessel(w, kFlask, "Фляга/Фляги/Фляге/Флягу/Флягой/Фляге", 1000).sosud.Write(), 150);
+  Vessel(w, kJug, "Кувшин/Кувшина/Кувшину/Кувшин/Кувшином/Кувшине", 500);
+  OBJ& spring = Vessel(w, kFountain, "Фонтан/Фонтана/Фонтану/Фонтан/Фонтаном/Фонтане", -1);
   spring.dop_names = "родник";
   Water(spring.sosud.Write(), -1);
-  w.ObjTemplate(1, SWORD, "Меч/Меча/Мечу/Меч/Мечом/Мече");
-  w.ObjTemplate(1, BENCH, "Скамья/Скамьи/Скамье/Скамью/Скамьей/Скамье");
+  w.ObjTemplate(1, kSword, "Меч/Меча/Мечу/Меч/Мечом/Мече");
+  w.ObjTemplate(1, kBench, "Скамья/Скамьи/Скамье/Скамью/Скамьей/Скамье");
   Player& oleg = w.Join(0, "Олег", 1, 1);
   oleg.drink = 500;
   oleg.drinkmax = 1000;
@@ -55,11 +55,11 @@ void Square(WorldBuilder& w) {
   oleg.pyanka = 40;
   oleg.hp = oleg.hpmax_n = 60;
   w.Join(1, "Анна", 1, 1);
-  flask = w.GiveObj(0, 1, FLASK);
-  jug = w.GiveObj(0, 1, JUG);
-  w.GiveObj(0, 1, SWORD);
-  fountain = w.PlaceObj(1, 1, FOUNTAIN);
-  w.PlaceObj(1, 1, BENCH);
+  flask = w.GiveObj(0, 1, kFlask);
+  jug = w.GiveObj(0, 1, kJug);
+  w.GiveObj(0, 1, kSword);
+  fountain = w.PlaceObj(1, 1, kFountain);
+  w.PlaceObj(1, 1, kBench);
 }
 
 SOSUD& Sosud(int uid) { return objs[uid].sosud.Write(); }

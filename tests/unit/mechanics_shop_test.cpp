@@ -12,11 +12,11 @@ namespace {
 using test_support::RuleCase;
 using test_support::WorldBuilder;
 
-constexpr int SWORD = 1;
-constexpr int BREAD = 4;
-constexpr int FLATBREAD = 5;
-constexpr int HELMET = 6;
-constexpr int RING = 19;  // number_in_area 9: no prototype has the header number 9
+constexpr int kSword = 1;
+constexpr int kBread = 4;
+constexpr int kFlatbread = 5;
+constexpr int kHelmet = 6;
+constexpr int kRing = 19;  // number_in_area 9: no prototype has the header number 9
 
 int seller = 0;
 
@@ -33,26 +33,26 @@ void Row(TORG_LIST& goods, int number, int price, int stock) {
 // buys, Анна (slot 1) looks on.
 void Shop(WorldBuilder& w) {
   w.Room(1, 1, "Лавка");
-  w.ObjTemplate(1, SWORD, "Меч/Меча/Мечу/Меч/Мечом/Мече");
-  OBJ& bread = w.ObjTemplate(1, BREAD, "Хлеб/Хлеба/Хлебу/Хлеб/Хлебом/Хлебе");
+  w.ObjTemplate(1, kSword, "Меч/Меча/Мечу/Меч/Мечом/Мече");
+  OBJ& bread = w.ObjTemplate(1, kBread, "Хлеб/Хлеба/Хлебу/Хлеб/Хлебом/Хлебе");
   bread.dop_names = "краюха";
   bread.ves = 3;
   bread.size = 2;
-  w.ObjTemplate(1, FLATBREAD,
+  w.ObjTemplate(1, kFlatbread,
                 "Хлебная лепешка/Хлебной лепешки/Хлебной лепешке/Хлебную лепешку/Хлебной "
                 "лепешкой/Хлебной лепешке");
-  w.ObjTemplate(1, HELMET, "Шлем/Шлема/Шлему/Шлем/Шлемом/Шлеме");
-  w.ObjTemplate(1, RING, "Кольцо").number_in_area = 9;
+  w.ObjTemplate(1, kHelmet, "Шлем/Шлема/Шлему/Шлем/Шлемом/Шлеме");
+  w.ObjTemplate(1, kRing, "Кольцо").number_in_area = 9;
   MOB& trader = w.MobTemplate(1, 1, "Торговец/Торговца/Торговцу/Торговца/Торговцем/Торговце");
   trader.type = "shopper";
   trader.rasa = "человек";
   trader.dop_names = "лавочник";
   trader.gold = 5;
   trader.serebro = 20;
-  Row(trader.torg_list.Write(), BREAD, 150, -1);
-  Row(trader.torg_list.Write(), SWORD, 250, 1);
-  Row(trader.torg_list.Write(), FLATBREAD, 30, 2);
-  Row(trader.torg_list.Write(), HELMET, 80, 0);
+  Row(trader.torg_list.Write(), kBread, 150, -1);
+  Row(trader.torg_list.Write(), kSword, 250, 1);
+  Row(trader.torg_list.Write(), kFlatbread, 30, 2);
+  Row(trader.torg_list.Write(), kHelmet, 80, 0);
   Row(trader.torg_list.Write(), 9, 40, -1);
   w.MobTemplate(1, 2, "Стражник/Стражника/Стражнику/Стражника/Стражником/Стражнике").rasa = "орк";
   w.Join(0, "Олег", 1, 1);
@@ -165,11 +165,11 @@ TEST(MechanicsShop, StockAndCarriedWeight) {
 TEST(MechanicsShop, CarriedSumsStopAtTheIntLimit) {
   WorldBuilder w;
   Shop(w);
-  constexpr int ANVIL = 7;
-  OBJ& anvil = w.ObjTemplate(1, ANVIL, "Наковальня/Наковальни/Наковальне/Наковальню");
+  constexpr int kAnvil = 7;
+  OBJ& anvil = w.ObjTemplate(1, kAnvil, "Наковальня/Наковальни/Наковальне/Наковальню");
   anvil.ves = 2000000000;
   anvil.size = 2000000000;
-  Row(mobs[seller].torg_list.Write(), ANVIL, 1, -1);
+  Row(mobs[seller].torg_list.Write(), kAnvil, 1, -1);
   players[0].serebro = 2;
   players[0].sila_n = 10;
   w.Type(0, "куп торговец наковальня");
@@ -178,7 +178,7 @@ TEST(MechanicsShop, CarriedSumsStopAtTheIntLimit) {
   EXPECT_EQ(players[0].inventar.ves, INT_MAX);
   EXPECT_EQ(players[0].inventar.vmest, INT_MAX);
   // A wrapped weight would let him take anything again.
-  w.PlaceObj(1, 1, BREAD);
+  w.PlaceObj(1, 1, kBread);
   w.ReadAll();
   w.Type(0, "взять хлеб");
   EXPECT_EQ(w.Read(0), test_views::Colored("У тебя не хватает сил поднять Хлеб.\r\n\r\n>\r\n"));

@@ -90,9 +90,9 @@ class OutOfMemoryTest : public ServerFixture {
     ServerFixture::TearDown();
   }
   // The run with the memory gone in its first step, as `mode` says.
-  LOOP_END RunOutOfMemory(Memory mode) {
+  LoopEnd RunOutOfMemory(Memory mode) {
     memory_in_the_step = mode;
-    LOOP_END end = MainLoop(LineAsMemoryRunsOut);
+    LoopEnd end = MainLoop(LineAsMemoryRunsOut);
     memory_mode = kMemoryFree;
     return end;
   }
@@ -100,14 +100,14 @@ class OutOfMemoryTest : public ServerFixture {
 };
 
 TEST_F(OutOfMemoryTest, FailedAllocationSavesTheGameWithTheReserveAndFailsTheRun) {
-  EXPECT_EQ(RunOutOfMemory(kMemoryFull), END_FAILED);
+  EXPECT_EQ(RunOutOfMemory(kMemoryFull), kEndFailed);
   EXPECT_TRUE(Saved());
   EXPECT_TRUE(std::filesystem::exists(kCalendarFile));
   EXPECT_NE(Log().find("Out of memory: saving the game\n"), std::string::npos);
 }
 
 TEST_F(OutOfMemoryTest, SaveThatFailsTooStillFailsTheRun) {
-  EXPECT_EQ(RunOutOfMemory(kMemoryBroken), END_FAILED);
+  EXPECT_EQ(RunOutOfMemory(kMemoryBroken), kEndFailed);
   EXPECT_FALSE(Saved());
 }
 
