@@ -93,8 +93,6 @@ void OutputTaken(int slot, std::size_t count) {
   }
 }
 
-bool OutputBroken(int slot) { return ValidSlot(slot) && connections[slot].output_broken; }
-
 bool OutputStalled(int slot) {
   if (!ValidSlot(slot)) return false;
   const Connection& c = connections[slot];

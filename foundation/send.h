@@ -38,9 +38,7 @@ bool OutputPending(int slot);
 // The socket has taken the first `count` bytes of the slot's queue.
 void OutputTaken(int slot, std::size_t count);
 
-// True when a send failed for good; the loop then ends the connection like
-// one that the client closed.
-bool OutputBroken(int slot);
 // True when the slot's queue has dropped a text and its client has taken no
-// byte for kOutputStallMillis since; the loop ends it the same way.
+// byte for kOutputStallMillis since; the loop then ends the connection like
+// one that the client closed.
 bool OutputStalled(int slot);

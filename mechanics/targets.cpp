@@ -127,6 +127,7 @@ Target FindTarget(int slot, const NumberName& target, std::initializer_list<Targ
                  hit(kTargetObj, uid, source, w);
         }
         break;
+      case kSourceNone: break;
     }
     if (done) return found;
   }

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build-run -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF -DVELMORA_SANITIZE=OFF >/dev/null
+cmake -S . -B build-run -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF -DVELMORA_SANITIZE=OFF \
+  -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" >/dev/null
 cmake --build build-run -j"$(nproc)" --target velmora
 scripts/make-world.sh world runtime
 cd runtime

@@ -12,6 +12,7 @@ seconds=${1:-60}
 shift || true
 scripts/deps.sh
 . scripts/sanitize.env
+flags+=(-DVELMORA_WERROR="${VELMORA_WERROR:-OFF}")
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target soak >/dev/null
 exec "$build/soak" --seconds "$seconds" "$@"

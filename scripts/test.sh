@@ -9,6 +9,8 @@ flags=(-DVELMORA_TESTS=ON -DVELMORA_BENCH=ON -DVELMORA_SANITIZE=OFF)
 if [ "${1:-}" = "--sanitize" ]; then
   . scripts/sanitize.env
 fi
+# VELMORA_WERROR=ON in the environment (as CI sets it) makes a warning fail the build.
+flags+=(-DVELMORA_WERROR="${VELMORA_WERROR:-OFF}")
 scripts/deps.sh tintin++
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
