@@ -39,9 +39,6 @@ const long long kMillisPerSecond = 1000;
 // select runs with it, and so does the restart command.
 sigset_t open_mask;
 
-// Held through the loop and freed when an allocation fails, so that the final
-// save, which allocates too, finds memory.
-const std::size_t kMemoryReserve = 1 << 20;
 char* memory_reserve = nullptr;
 
 extern "C" void OnStopSignal(int) { stop_signal = 1; }
@@ -129,16 +126,13 @@ void FreeMemoryReserve() {
 
 // The end of a failed run: what the players did is kept all the same. After a
 // failed allocation nothing is sure to succeed, so the log line cannot stop
-// the save, and a save that fails leaves the run failed.
+// the save, and a character whose save fails costs only himself.
 void SaveFailedRun(bool out_of_memory) {
   try {
     if (out_of_memory) TypeString("Out of memory: saving the game\n", true);
   } catch (const std::bad_alloc&) {
   }
-  try {
-    SaveGameForShutdown();
-  } catch (const std::bad_alloc&) {
-  }
+  SaveGameOneByOne(out_of_memory);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <sys/select.h>
 
+#include <cstddef>
 #include <string>
 
 #include "server/globals.h"
@@ -24,10 +25,15 @@ enum LoopEnd {
   kEndStopSignal = 1,  // SIGTERM or SIGINT: the game saved, no restart
   kEndFailed = 2,      // a fatal accept or select error, or a failed allocation
 };
+// Held through the loop and freed when an allocation fails, so that the final
+// save, which allocates too, finds memory. One character's save needs up to
+// three times the bytes of his object file while its text grows: 3 MB for
+// 3000 things of the world's usual size. This covers some 6000 of them.
+inline constexpr std::size_t kMemoryReserve = std::size_t{8} << 20;
 // Runs passes while the reboot counter is not 0. A failed run saves every
-// character in the game and the calendar before it ends; so does a failed
-// allocation in a step, which is logged first and gets the memory reserve
-// kept for this save.
+// character in the game and the calendar before it ends, each on its own; so
+// does a failed allocation in a step, which is logged first and gets the
+// memory reserve for this save.
 LoopEnd MainLoop(WaitForSockets wait_for_sockets = SelectSockets);
 // One pass of the loop: the stop signal, the wait for the sockets, then
 // ServePass. False when the loop is to end.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "foundation/log.h"
 #include "foundation/write_all.h"
@@ -16,8 +17,11 @@ void (*atomic_file_before_rename)(const std::string& path) = nullptr;
 namespace {
 
 void LogFailure(const std::string& path, const char* step, int err) {
-  std::string line = "Cannot save " + path + ": " + step + " failed (" + std::strerror(err) + ")\n";
-  TypeString(line, true);
+  try {
+    TypeString("Cannot save " + path + ": " + step + " failed (" + std::strerror(err) + ")\n",
+               true);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 std::string FolderOf(const std::string& path) {
@@ -28,8 +32,8 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A rename is only durable once the folder entry itself reaches the disk.
-bool SyncFolder(const std::string& path) {
-  int dfd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool SyncFolder(const std::string& folder) {
+  int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) return false;
   bool ok = fsync(dfd) == 0;
   int err = errno;
@@ -38,15 +42,16 @@ bool SyncFolder(const std::string& path) {
   return ok;
 }
 
-}  // namespace
-
-std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
-
-bool PrepareFile(PendingFile& file, const std::string& path, const std::string& data, mode_t mode) {
+void NamePendingFile(PendingFile& file, const std::string& path) {
   file.path = path;
   file.temp_path = TempPathFor(path);
+  file.folder = FolderOf(path);
   file.ready = false;
+}
 
+// The writing half of PrepareFile, on a named file.
+bool WriteTemporary(PendingFile& file, const std::string& data, mode_t mode) {
+  const std::string& path = file.path;
   // A temporary left by an earlier crash is stale; start it afresh, and never
   // follow a link planted in its place.
   if (unlink(file.temp_path.c_str()) != 0 && errno != ENOENT) {
@@ -71,12 +76,21 @@ bool PrepareFile(PendingFile& file, const std::string& path, const std::string& 
     err = errno;
   }
   if (step != nullptr) {
-    LogFailure(path, step, err);
     unlink(file.temp_path.c_str());
+    LogFailure(path, step, err);
     return false;
   }
   file.ready = true;
   return true;
+}
+
+}  // namespace
+
+std::string TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+bool PrepareFile(PendingFile& file, const std::string& path, const std::string& data, mode_t mode) {
+  NamePendingFile(file, path);
+  return WriteTemporary(file, data, mode);
 }
 
 bool CommitFile(PendingFile& file) {
@@ -88,7 +102,7 @@ bool CommitFile(PendingFile& file) {
     return false;
   }
   file.ready = false;
-  if (!SyncFolder(file.path)) {
+  if (!SyncFolder(file.folder)) {
     // The new contents are in place; only their durability across a power
     // cut is in doubt, so report it but count the save as done.
     LogFailure(file.path, "fsync folder", errno);
@@ -109,8 +123,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& data, mode_t mo
 
 bool WriteFilesAtomic(const std::vector<FileContents>& files, mode_t mode) {
   std::vector<PendingFile> pending(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) NamePendingFile(pending[i], files[i].path);
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!PrepareFile(pending[i], files[i].path, files[i].data, mode)) {
+    if (!WriteTemporary(pending[i], files[i].data, mode)) {
       for (std::size_t j = 0; j < i; ++j) DiscardFile(pending[j]);
       return false;
     }

@@ -3,6 +3,10 @@
 // file beside the old one, are flushed to disk, and only then renamed over it.
 // A crash or a full disk leaves either the old file or the new one, never a
 // half-written file. Every writer of a data file goes through here.
+//
+// Only the names are allocated, before any file is touched: a failed
+// allocation then leaves no temporary behind and never comes between the
+// renames of a pair (a log line that finds no memory is left out).
 
 #include <sys/types.h>
 
@@ -13,6 +17,7 @@
 struct PendingFile {
   std::string path;       // the file to replace
   std::string temp_path;  // where the new contents wait
+  std::string folder;     // synced after the rename
   bool ready = false;     // temporary written, synced and closed
 };
 

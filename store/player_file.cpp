@@ -161,11 +161,8 @@ bool NextPlayerLine(DataLines& lines, std::string& line, bool& told_cr) {
   return true;
 }
 
-}  // namespace
-
-bool PlayerFileText(const Player& p, std::string& out) {
-  std::string pass;
-  if (!PasswordForFile(p.pass, pass)) return false;
+// The file's text with `pass` as its password line.
+void WritePlayerText(const Player& p, const std::string& pass, std::string& out) {
   out.clear();
   out += "#PLAYER\n";
   WriteKeys(out, p, kHeadKeys, pass);
@@ -193,6 +190,43 @@ bool PlayerFileText(const Player& p, std::string& out) {
 
   WriteKeys(out, p, kTailKeys, pass);
   Line(out, "where_sit ", itos(p.where_sit));
+}
+
+// The save of both files; with `hash` a clear password is hashed first.
+void SaveFiles(int slot, bool hash) {
+  Player* p = FindPlayer(slot);
+  if (p == nullptr || p->reg != 1 || !TestInGame(slot)) return;
+
+  std::string key = HashNamePlayer(p->name_1);
+  std::vector<FileContents> files(2);
+  files[0].path = ObjFilePath(key);
+  files[1].path = PlayerFilePath(key);
+  if (files[0].path.empty() || files[1].path.empty()) {
+    TypeString("Cannot save a character whose name gives no file name\n", true);
+    return;
+  }
+  if (hash) {
+    // The slot keeps the hash from now on, so later saves write the same value.
+    std::string pass;
+    if (!PasswordForFile(p->pass, pass)) {
+      TypeString("Cannot save " + files[1].path + ": password hashing failed\n", true);
+      return;
+    }
+    p->pass = pass;
+  }
+  WritePlayerText(*p, p->pass, files[1].data);
+  // Objects first: a crash between the two renames leaves new objects with
+  // the old player file, never a player file naming objects not yet saved.
+  files[0].data = SaveObjPlayer(slot);
+  WriteFilesAtomic(files, 0600);
+}
+
+}  // namespace
+
+bool PlayerFileText(const Player& p, std::string& out) {
+  std::string pass;
+  if (!PasswordForFile(p.pass, pass)) return false;
+  WritePlayerText(p, pass, out);
   return true;
 }
 
@@ -262,28 +296,6 @@ bool load_player(int slot, const std::string& key) {
   return true;
 }
 
-void SavePlayer(int slot) {
-  Player* p = FindPlayer(slot);
-  if (p == nullptr || p->reg != 1 || !TestInGame(slot)) return;
+void SavePlayer(int slot) { SaveFiles(slot, true); }
 
-  std::string key = HashNamePlayer(p->name_1);
-  std::string player_path = PlayerFilePath(key);
-  std::string obj_path = ObjFilePath(key);
-  if (player_path.empty() || obj_path.empty()) {
-    TypeString("Cannot save a character whose name gives no file name\n", true);
-    return;
-  }
-  // The slot keeps the hash from now on, so later saves write the same value.
-  std::string pass;
-  if (!PasswordForFile(p->pass, pass)) {
-    TypeString("Cannot save " + player_path + ": password hashing failed\n", true);
-    return;
-  }
-  p->pass = pass;
-
-  std::string player_text;
-  PlayerFileText(*p, player_text);
-  // Objects first: a crash between the two renames leaves new objects with
-  // the old player file, never a player file naming objects not yet saved.
-  WriteFilesAtomic({{obj_path, SaveObjPlayer(slot)}, {player_path, player_text}}, 0600);
-}
+void SavePlayerUnhashed(int slot) { SaveFiles(slot, false); }

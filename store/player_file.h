@@ -13,6 +13,11 @@
 // A clear password in the slot is replaced by its hash first.
 void SavePlayer(int slot);
 
+// The same save with a clear password left for a later save to hash, written
+// as the older file kept it: for a save short of memory, since hashing takes
+// many times what the rest of a save does.
+void SavePlayerUnhashed(int slot);
+
 // Reads the player file of `key` into the slot, then its object file. False
 // (the slot untouched) when the player file cannot be opened.
 bool load_player(int slot, const std::string& key);

@@ -1,6 +1,6 @@
 // A failed allocation in a step of the loop: the run ends as a failed run
-// does, with the game saved. This program replaces operator new, so that a
-// test can let the memory run out in the middle of a real step.
+// does, with the game saved, each character on his own. This program replaces operator new, so that
+// a test can let the memory run out in the middle of a real step.
 #include <malloc.h>
 
 #include <algorithm>
@@ -11,7 +11,10 @@
 #include "foundation/clock.h"
 #include "foundation/text.h"
 #include "server/loop.h"
+#include "store/atomic_file.h"
+#include "store/player_file.h"
 #include "support/server_fixture.h"
+#include "support/world_builder.h"
 
 namespace {
 
@@ -85,6 +88,7 @@ class OutOfMemoryTest : public ServerFixture {
     ClientSend(0, "кто\r\n");
   }
   void TearDown() override {
+    atomic_file_before_rename = nullptr;
     memory_mode = kMemoryFree;
     ClearFakeClock();
     ServerFixture::TearDown();
@@ -97,6 +101,8 @@ class OutOfMemoryTest : public ServerFixture {
     return end;
   }
   bool Saved() { return std::filesystem::exists(PlayerFilePath(HashNamePlayer("Олег"))); }
+
+  test_support::WorldBuilder world_;
 };
 
 TEST_F(OutOfMemoryTest, FailedAllocationSavesTheGameWithTheReserveAndFailsTheRun) {
@@ -104,6 +110,72 @@ TEST_F(OutOfMemoryTest, FailedAllocationSavesTheGameWithTheReserveAndFailsTheRun
   EXPECT_TRUE(Saved());
   EXPECT_TRUE(std::filesystem::exists(kCalendarFile));
   EXPECT_NE(Log().find("Out of memory: saving the game\n"), std::string::npos);
+}
+
+int CountBlocks(const std::string& text) {
+  int n = 0;
+  for (std::size_t at = text.find("#OBJ "); at != std::string::npos;
+       at = text.find("#OBJ ", at + 1))
+    ++n;
+  return n;
+}
+
+// The first of two characters carries more text than the reserve holds, so
+// the memory runs out only while he is saved; the second carries a few
+// thousand things of the usual size, which the reserve covers.
+TEST_F(OutOfMemoryTest, SaveThatRunsOutCostsOnlyItsCharacter) {
+  const int kScrollLine = 64 << 10;
+  OBJ& scroll = world_.ObjTemplate(1, 1, "Свиток");
+  scroll.type = "svitok";
+  ListAppend(scroll.desk, scroll.kol_desk, std::string(kScrollLine, 'a'));
+  OBJ& helmet = world_.ObjTemplate(1, 2, "Шлем/шлема/шлему/шлем/шлемом/шлеме");
+  helmet.type = "шлем";
+  helmet.name_room = "Кожаный шлем валяется здесь.";
+  helmet.dop_names = "шлем кожаный";
+  ListAppend(helmet.desk, helmet.kol_desk,
+             std::string("Простой шлем из вареной кожи, потертый и кое-где поцарапанный."));
+
+  const std::string oleg = HashNamePlayer("Олег");
+  players[0].hp = 10;
+  SavePlayer(0);
+  const std::string old_player = test_support::ReadFile(PlayerFilePath(oleg));
+  const std::string old_objs = test_support::ReadFile(ObjFilePath(oleg));
+  players[0].hp = 20;
+  for (std::size_t n = 0; n * kScrollLine <= kMemoryReserve; ++n) world_.GiveObj(0, 1, 1);
+
+  Play(1, "Ира");
+  players[1].reg = 1;
+  // An older file's clear password: hashing needs far more than the reserve.
+  players[1].pass = "секрет";
+  const int kHelmets = 3000;
+  for (int n = 0; n < kHelmets; ++n) world_.GiveObj(1, 1, 2);
+
+  EXPECT_EQ(RunOutOfMemory(kMemoryFull), kEndFailed);
+  EXPECT_EQ(test_support::ReadFile(PlayerFilePath(oleg)), old_player);
+  EXPECT_EQ(test_support::ReadFile(ObjFilePath(oleg)), old_objs);
+  EXPECT_FALSE(std::filesystem::exists(TempPathFor(PlayerFilePath(oleg))));
+  EXPECT_FALSE(std::filesystem::exists(TempPathFor(ObjFilePath(oleg))));
+  EXPECT_NE(Log().find("Out of memory: Олег not saved\n"), std::string::npos);
+
+  const std::string ira = HashNamePlayer("Ира");
+  EXPECT_EQ(CountBlocks(test_support::ReadFile(ObjFilePath(ira))), kHelmets);
+  EXPECT_NE(test_support::ReadFile(PlayerFilePath(ira)).find("\npass секрет\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(kCalendarFile));
+  EXPECT_EQ(Log().find("Ира not saved"), std::string::npos);
+}
+
+// Only the names of a save's files are allocated before they are touched:
+// the memory gone at the first rename leaves the new pair whole.
+TEST_F(OutOfMemoryTest, RenamesOfASaveNeedNoMemory) {
+  const std::string oleg = HashNamePlayer("Олег");
+  players[0].hp = 20;
+  atomic_file_before_rename = [](const std::string&) { memory_mode = kMemoryBroken; };
+  EXPECT_NO_THROW(SavePlayer(0));
+  atomic_file_before_rename = nullptr;
+  memory_mode = kMemoryFree;
+  EXPECT_NE(test_support::ReadFile(PlayerFilePath(oleg)).find("\nhp 20\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(ObjFilePath(oleg)));
+  EXPECT_FALSE(std::filesystem::exists(TempPathFor(PlayerFilePath(oleg))));
 }
 
 TEST_F(OutOfMemoryTest, SaveThatFailsTooStillFailsTheRun) {
