@@ -14,12 +14,14 @@ void Emit(TelnetData& out, unsigned char byte, bool collapsed) {
 
 }  // namespace
 
-void TelnetNoteCommands(TelnetState& state, std::string_view raw) {
+bool TelnetCommandIn(std::string_view raw) {
+  bool after_iac = false;
   for (char ch : raw) {
     const unsigned char b = static_cast<unsigned char>(ch);
-    if (state.noted_iac && b >= kSb && b != kIac) state.speaks_telnet = true;
-    state.noted_iac = !state.noted_iac && b == kIac;
+    if (after_iac && b >= kSb && b != kIac) return true;
+    after_iac = !after_iac && b == kIac;
   }
+  return false;
 }
 
 void TelnetDecode(TelnetState& state, std::string_view in, TelnetData& out) {

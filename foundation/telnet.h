@@ -1,7 +1,8 @@
 // Telnet decoding of a client's input once the code-page menu is answered.
 // The server negotiates nothing. A doubled 0xFF is one data byte for every
 // client. Option commands and subnegotiations are removed only for a client
-// that speaks telnet (it sent a command while at the menu); for any other,
+// that speaks telnet (one of its menu lines, up to the answer, held a
+// command: a client that negotiates does so on connecting); for any other,
 // 0xFF before a byte other than 0xFF is kept as it came, both bytes, since
 // clients that negotiate nothing send a typed Windows-1251 "я" undoubled.
 #pragma once
@@ -25,17 +26,13 @@ struct TelnetState {
   };
   Mode mode = kData;
   std::size_t sub_length = 0;  // bytes of the open subnegotiation so far
-  // Set by TelnetNoteCommands; only then are commands removed.
+  // Set once a menu line held a command; only then are commands removed.
   bool speaks_telnet = false;
-  // The last byte TelnetNoteCommands saw was an undoubled 0xFF.
-  bool noted_iac = false;
 };
 
-// Looks through bytes the client sent before decoding begins (at the menu)
-// for a telnet command, 0xFF followed by one of 0xFA-0xFE, and marks the
-// client as speaking telnet once one stands there. A doubled 0xFF is data,
-// and a 0xFF at the end is paired with the first byte of the next call.
-void TelnetNoteCommands(TelnetState& state, std::string_view raw);
+// True when the raw bytes hold a telnet command: 0xFF followed by one of
+// 0xFA-0xFE. A doubled 0xFF is data.
+bool TelnetCommandIn(std::string_view raw);
 
 // Decoded input: the data bytes and, one per byte, 1 where a doubled 0xFF
 // became that byte (0 elsewhere), so its form as older servers kept it, two

@@ -221,11 +221,10 @@ void handle_new_connection() {
 
 void AppendInput(int slot, std::string_view data) {
   if (!ValidSlot(slot) || data.empty()) return;
-  // The menu answer and everything before it stay raw, so that the bytes a
-  // PuTTY client sends before its answer are counted as they came; they show
-  // whether the client speaks telnet.
+  // At the menu the bytes stay raw: each menu line is looked at for telnet
+  // commands when it is taken, and what waits behind the answer is decoded
+  // once the answer is handled.
   if (players[slot].status == STATUS_CODEPAGE) {
-    TelnetNoteCommands(connections[slot].telnet, data);
     AppendDecoded(slot, data, {});
     return;
   }
@@ -313,6 +312,11 @@ void handle_line(int slot) {
   in.line_codepage = p.codepage;
   in.line_status = status;
   EraseInput(slot, 0, crlf + 2);
+  // Only the menu lines, up to the answer, show whether the client speaks
+  // telnet: one that negotiates does so on connecting. A line typed ahead
+  // behind the answer belongs to the login, where a plain client's "я" may
+  // stand before "ъ" or "э".
+  if (status == STATUS_CODEPAGE && TelnetCommandIn(in.line)) in.telnet.speaks_telnet = true;
   std::string line = PrepareLine(status, InputToKoi(p.codepage, in.line));
   if (!PasswordAnswer(status, step)) {
     const std::string shown = status == STATUS_CODEPAGE ? EscapeControlBytes(line) : line;

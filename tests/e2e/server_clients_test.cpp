@@ -94,6 +94,39 @@ TEST(ServerConnection, OneWaitingLinePerTick) {
   EXPECT_NE(console.substr(b, cc - b).find('.'), std::string::npos);
 }
 
+// Clients that send their menu answer and the lines after it in one packet,
+// the way a login script or a paste does. What decides whether a client
+// speaks telnet is what it sent up to its answer: PuTTY negotiates before it,
+// a plain Windows client's "я" before "э" or "ю" typed ahead is two letters.
+TEST(ServerConnection, LinesTypedAheadOfTheMenuAnswer) {
+  Server srv(FixtureWorld());
+  for (const char* name : {"Ксюша", "Борис"}) {
+    Client maker(srv.port);
+    e2e::CreateCharacter(maker, name, "klient1");
+    maker.SendLine("конец");
+    ASSERT_TRUE(maker.WaitClosed());
+  }
+  const std::string naws("\xFF\xFA\x1F\0\x50\0\x18\xFF\xF0", 9);
+  // Each waiting line is taken by a tick of its own: a few seconds.
+  const int few_ticks_ms = 10000;
+
+  Client putty(srv.port);
+  putty.Send(test_support::kPuttyHello + "1\r\n" + naws + "борис\r\n");
+  putty.ReadUntil("Введите пароль: ", few_ticks_ms);
+  putty.SendLine("klient1");
+  putty.ReadUntil(e2e::kPromptEnd);
+
+  Client plain(srv.port);
+  plain.Send(KOITOWIN("3\r\nксюша\r\nklient1\r\nсказ яэ, сияющий\r\n"));
+  EXPECT_TRUE(e2e::Has(putty.ReadUntil("'.\r\n", few_ticks_ms), "Ксюша произносит 'яэ, сияющий'."));
+  plain.Send(KOITOWIN("сказ яю\r\n"));
+  EXPECT_TRUE(e2e::Has(putty.ReadUntil("'.\r\n"), "Ксюша произносит 'яю'."));
+  // PuTTY's slot still drops a window-size report inside a line.
+  putty.Send("сказ при" + naws + "вет\r\n");
+  EXPECT_TRUE(e2e::Has(plain.ReadUntil(e2e::OnWire("3", "'.\r\n"), few_ticks_ms),
+                       e2e::OnWire("3", "Борис произносит 'привет'.")));
+}
+
 TEST(ServerConnection, SixtyFirstConnectionIsRefused) {
   Server srv(FixtureWorld());
   std::vector<std::unique_ptr<Client>> clients;

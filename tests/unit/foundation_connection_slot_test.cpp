@@ -14,7 +14,7 @@ void Dirty(int slot) {
   Connection& c = connections[slot];
   c.cut.dropping = true;
   c.cut.dropped_cr = true;
-  TelnetNoteCommands(c.telnet, "\xFF\xFB\x1F\xFF");  // speaks telnet, a 0xFF noted last
+  c.telnet.speaks_telnet = true;
   TelnetData decoded;
   TelnetDecode(c.telnet, "\xFF\xFA\x1F", decoded);  // an open subnegotiation
   c.collapsed = "\1";
@@ -42,7 +42,6 @@ void ExpectFresh(int slot, const char* after) {
   EXPECT_EQ(c.telnet.mode, fresh.telnet.mode) << after;
   EXPECT_EQ(c.telnet.sub_length, 0u) << after;
   EXPECT_FALSE(c.telnet.speaks_telnet) << after;
-  EXPECT_FALSE(c.telnet.noted_iac) << after;
   EXPECT_EQ(c.collapsed, "") << after;
   EXPECT_FALSE(c.line_taken) << after;
   EXPECT_EQ(c.line, "") << after;

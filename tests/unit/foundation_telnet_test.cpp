@@ -165,28 +165,22 @@ TEST(TelnetDecode, Table) {
   }
 }
 
-// What a client sent at the menu decides whether it speaks telnet.
-TEST(TelnetNoteCommands, Table) {
+// A menu line with a command in it marks a client that speaks telnet.
+TEST(TelnetCommandIn, Table) {
   const struct {
     const char* what;
-    std::vector<std::string> reads;
-    bool speaks;
+    std::string raw;
+    bool command;
   } cases[] = {
-      {"PuTTY's 21 bytes", {test_support::kPuttyHello + "1\r\n"}, true},
-      {"21 times 0xFF", {std::string(21, '\xFF') + "1\r\n"}, false},
-      {"no command", {"3\r\n"}, false},
-      {"a refused line, then the answer", {"\xFF\xFD\x01x\r\n", "1\r\n"}, true},
-      {"split over reads", {"x\xFF", "\xFD\x01"}, true},
-      {"subnegotiation", {"\xFF\xFA\x1F"}, true},
-      {"doubled 0xFF, then 0xFB", {"\xFF\xFF\xFB"}, false},
-      {"doubled 0xFF split, then 0xFB", {"\xFF", "\xFF", "\xFB"}, false},
-      {"other commands: SE, GA", {"\xFF\xF0\xFF\xF9"}, false},
+      {"PuTTY's 21 bytes", test_support::kPuttyHello + "1", true},
+      {"21 times 0xFF", std::string(21, '\xFF') + "1", false},
+      {"no command", "3", false},
+      {"subnegotiation", "x\xFF\xFA\x1F", true},
+      {"0xFF last", "x\xFF", false},
+      {"doubled 0xFF, then 0xFB", "\xFF\xFF\xFB", false},
+      {"other commands: SE, GA", "\xFF\xF0\xFF\xF9", false},
   };
-  for (const auto& c : cases) {
-    TelnetState state;
-    for (const std::string& read : c.reads) TelnetNoteCommands(state, read);
-    EXPECT_EQ(state.speaks_telnet, c.speaks) << c.what;
-  }
+  for (const auto& c : cases) EXPECT_EQ(TelnetCommandIn(c.raw), c.command) << c.what;
 }
 
 TEST(TelnetDecode, StateCarriesOnlyWhatIsUnfinished) {

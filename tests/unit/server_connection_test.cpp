@@ -351,31 +351,31 @@ TEST_F(CodepageRoomTest, BackspaceAfterADoubledFFRemovesTheLetter) {
   EXPECT_NE(Received(0).find("Вика произносит 'ба'."), std::string::npos);
 }
 
-TEST_F(ConnectionTest, NegotiationInTheMenuAnswersPacketIsDecodedAtOnce) {
-  Connect(0);
-  Arrive(0, "3\r\n\xFF\xFB\x1F" + Naws('\r') + "\xC2\xE0\xED\xFF\xFF\r\n\xFF\xFD");
-  EXPECT_EQ(players[0].codepage, CODEPAGE_WIN);
-  EXPECT_EQ(players[0].input, "\xC2\xE0\xED\xFF\r\n");
-  // The option byte of the DO that was cut off arrives with the next read.
-  AppendInput(0, "\x01");
-  EXPECT_EQ(players[0].input, "\xC2\xE0\xED\xFF\r\n");
-}
-
-// Every byte the client sent while at the menu counts: all its reads, the
-// refused lines, and what waits behind the answer.
-TEST_F(ConnectionTest, ATelnetCommandAtTheMenuMakesATelnetClient) {
+// The menu lines up to the answer decide whether the client speaks telnet:
+// every read of them and the refused lines count, what is typed ahead behind
+// the answer does not. That waits for the login, decoded in the mode chosen.
+TEST_F(ConnectionTest, TheMenuLinesDecideWhetherTheClientSpeaksTelnet) {
   const std::string& putty = test_support::kPuttyHello;
   const struct {
     const char* what;
     std::vector<std::string> reads;
     bool speaks;
+    std::string login_line;  // the line typed ahead, as the login takes it
   } cases[] = {
-      {"PuTTY", {putty + "1\r\n"}, true},
-      {"PuTTY, a refused line first", {putty + "x\r\n", "1\r\n"}, true},
-      {"a command split over reads", {"\xFF", "\xFD\x01\r\n", "1\r\n"}, true},
-      {"a command behind the answer", {"1\r\n\xFF\xFB\x1F"}, true},
-      {"no command", {"3\r\n"}, false},
-      {"21 times 0xFF", {std::string(21, '\xFF') + "1\r\n"}, false},
+      {"PuTTY", {putty + "1\r\n"}, true, ""},
+      {"PuTTY, a refused line first", {putty + "x\r\n", "1\r\n"}, true, ""},
+      {"a command split over reads", {"\xFF", "\xFD\x01\r\n", "1\r\n"}, true, ""},
+      {"21 times 0xFF", {std::string(21, '\xFF') + "1\r\n"}, false, ""},
+      // The option byte of the DO cut off at the end of the read comes next.
+      {"PuTTY, negotiation typed ahead",
+       {putty + "1\r\n\xFF\xFB\x1F" + Naws('\r') + "имя\r\n\xFF\xFD", "\x01"},
+       true,
+       "имя"},
+      {"plain, я and э typed ahead",
+       {"3\r\nAAA\xFF\xFD"
+        "BBB\r\n"},
+       false,
+       "AAAяэBBB"},
   };
   for (const auto& c : cases) {
     players[0] = Player();
@@ -384,6 +384,11 @@ TEST_F(ConnectionTest, ATelnetCommandAtTheMenuMakesATelnetClient) {
     for (const std::string& read : c.reads) Arrive(0, read);
     EXPECT_EQ(players[0].status, STATUS_LOGIN) << c.what;
     EXPECT_EQ(connections[0].telnet.speaks_telnet, c.speaks) << c.what;
+    handle_line(0);  // the tick takes a line still waiting
+    EXPECT_EQ(players[0].input, "") << c.what;
+    if (!c.login_line.empty()) {
+      EXPECT_TRUE(Logged("; Name: ; Command: " + c.login_line + "\n")) << c.what << ": " << Log();
+    }
     close(client_[0]);
     close(players[0].socket);
   }
