@@ -1,6 +1,7 @@
 // A failed allocation in a step of the loop: the run ends as a failed run
-// does, with the game saved, each character on his own. This program replaces operator new, so that
-// a test can let the memory run out in the middle of a real step.
+// does, with the game saved, each character on his own. This program replaces
+// operator new, so that a test can let the memory run out in the middle of a
+// real step.
 #include <malloc.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "server/loop.h"
 #include "store/atomic_file.h"
 #include "store/player_file.h"
+#include "support/count.h"
 #include "support/server_fixture.h"
 #include "support/world_builder.h"
 
@@ -112,14 +114,6 @@ TEST_F(OutOfMemoryTest, FailedAllocationSavesTheGameWithTheReserveAndFailsTheRun
   EXPECT_NE(Log().find("Out of memory: saving the game\n"), std::string::npos);
 }
 
-int CountBlocks(const std::string& text) {
-  int n = 0;
-  for (std::size_t at = text.find("#OBJ "); at != std::string::npos;
-       at = text.find("#OBJ ", at + 1))
-    ++n;
-  return n;
-}
-
 // The first of two characters carries more text than the reserve holds, so
 // the memory runs out only while he is saved; the second carries a few
 // thousand things of the usual size, which the reserve covers.
@@ -158,7 +152,8 @@ TEST_F(OutOfMemoryTest, SaveThatRunsOutCostsOnlyItsCharacter) {
   EXPECT_NE(Log().find("Out of memory: Олег not saved\n"), std::string::npos);
 
   const std::string ira = HashNamePlayer("Ира");
-  EXPECT_EQ(CountBlocks(test_support::ReadFile(ObjFilePath(ira))), kHelmets);
+  EXPECT_EQ(test_support::CountOf(test_support::ReadFile(ObjFilePath(ira)), "#OBJ "),
+            std::size_t{kHelmets});
   EXPECT_NE(test_support::ReadFile(PlayerFilePath(ira)).find("\npass секрет\n"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(kCalendarFile));
   EXPECT_EQ(Log().find("Ира not saved"), std::string::npos);
