@@ -153,6 +153,15 @@ void WorldCheck::CheckReleased(const Snapshot& now, const std::set<int>& reset_s
     failures.push_back("object stands nowhere: uid " + itos(uid) + " (" + o.name_1 + ", type " +
                        o.type + ") " + why);
   };
+  // The corpses made since the call before, by name: a character who died
+  // took his worn things off into his inventory.
+  std::set<std::string> new_corpses;
+  for (auto it = objs.lower_bound(seen_obj_uids_); it != objs.end(); ++it)
+    if (it->second.number_area == 0 && it->second.name_1.rfind("Труп ", 0) == 0)
+      new_corpses.insert(it->second.name_1);
+  auto died = [&](int slot) {
+    return new_corpses.count("Труп {W" + players[slot].name_2 + "{w") != 0;
+  };
   // What stood somewhere at the call before and stands nowhere now.
   for (const auto& [uid, was] : last_place_) {
     if (now.place.count(uid)) continue;
@@ -162,8 +171,9 @@ void WorldCheck::CheckReleased(const Snapshot& now, const std::set<int>& reset_s
       fail(uid, "left " + Describe(was));
     } else if (Identity(s) != identity_[s]) {
       // The character left the game: his objects were saved and let go.
-    } else if (was.in_inventory && reset_slots.count(s)) {
-      // "сброс" gave the character his race's (empty) inventory.
+    } else if (reset_slots.count(s) && (was.in_inventory || died(s))) {
+      // "сброс" gave the character his race's (empty) inventory; a death
+      // just before it had put his worn things there.
     } else if (ObjOrEmpty(uid).type == "eat" && was.in_inventory) {
       // Eaten.
     } else {

@@ -139,6 +139,25 @@ TEST(WorldCheck, AnEmptiedInventoryIsAFaultUnlessTheSlotRanTheReset) {
   }
 }
 
+TEST(WorldCheck, AWornThingMayGoWithTheResetOnlyAfterADeathInTheSamePass) {
+  for (bool death : {false, true}) {
+    Scene s;
+    DeleteObjFromInvPlayer(0, 1);
+    players[0].snaryajenie.orug_l = s.sword;
+    WorldCheck check;
+    ASSERT_TRUE(check.Check().empty());
+    // The death takes the sword off into the inventory, which the reset empties.
+    if (death)
+      PlayerDeath(0, -1);
+    else
+      players[0].snaryajenie.orug_l = 0;
+    players[0].inventar.Reset();
+    const std::vector<std::string> failures = check.Check({0});
+    EXPECT_EQ(Names(failures, "object stands nowhere"), !death)
+        << ::testing::PrintToString(failures);
+  }
+}
+
 TEST(WorldCheck, WhatALeavingCharacterHeldIsLetGoAndMayNotComeBack) {
   Scene s;
   WorldCheck check;
