@@ -516,7 +516,9 @@ void Drive(Client& c, int target_players) {
   }
   const bool immortal = TestImmortal(players[c.slot]);
   const std::string line = RandomCommand(c.slot, immortal);
-  if (line == "сброс") c.reset_rounds = 2;
+  // "!" repeats the line before it, "сброс" too.
+  if (line == "сброс" || (line == "!" && players[c.slot].last_command == "сброс"))
+    c.reset_rounds = 2;
   SendLine(c, line);
   ++c.commands;
   ++total_commands;

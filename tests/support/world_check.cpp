@@ -334,13 +334,17 @@ std::vector<std::string> CheckSavedCharacters() {
   int slot = -1;
   for (int s = MAX_PLAYERS - 1; s >= 0 && slot < 0; --s)
     if (players[s].socket == 0 && players[s].status == STATUS_CODEPAGE) slot = s;
-  if (slot < 0) return {"saved characters: no free slot to load them into"};
+  // Every slot busy (60 players, in the soak's copy of the process): the last
+  // one's record stands aside and is put back after each load.
+  const bool borrowed = slot < 0;
+  if (borrowed) slot = MAX_PLAYERS - 1;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(kPlayerFilesDir, error)) {
     const std::string key = entry.path().filename().string();
     const std::string player_text = ReadFile(entry.path());
     const std::string obj_text = ReadFile(ObjFilePath(key));
     const Player kept = players[slot];
+    if (borrowed) players[slot] = Player();
     if (!load_player(slot, key)) {
       failures.push_back("saved character does not load: " + key);
       players[slot] = kept;

@@ -53,10 +53,9 @@ class WorldCheck {
 };
 
 // Loads every saved character of database/players (in the working directory)
-// into a free slot and writes it again: the player file and the object file
-// must come out byte for byte as they are on disk, uids apart (an object
-// loaded back gets a new uid; the uids are compared by their order of first
-// appearance). Changes the world tables (the objects made in the loading);
-// the slot is cleared afterwards. Each failure names the file and the first
-// differing line.
+// into a free slot (the last slot when none is free) and writes it again: the player file and the
+// object file must come out byte for byte as they are on disk, uids apart (an object loaded back
+// gets a new uid; the uids are compared by their order of first appearance). Changes the world
+// tables (the objects made in the loading); the slot's record is put back afterwards. Each failure
+// names the file and the first differing line.
 std::vector<std::string> CheckSavedCharacters();
