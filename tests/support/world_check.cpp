@@ -153,14 +153,14 @@ void WorldCheck::CheckReleased(const Snapshot& now, const std::set<int>& reset_s
     failures.push_back("object stands nowhere: uid " + itos(uid) + " (" + o.name_1 + ", type " +
                        o.type + ") " + why);
   };
-  // The corpses made since the call before, by name: a character who died
-  // took his worn things off into his inventory.
-  std::set<std::string> new_corpses;
-  for (auto it = objs.lower_bound(seen_obj_uids_); it != objs.end(); ++it)
-    if (it->second.number_area == 0 && it->second.name_1.rfind("Труп ", 0) == 0)
-      new_corpses.insert(it->second.name_1);
+  // A character who died since the call before left a corpse of his name
+  // among the objects made since; the death took his worn things off into
+  // his inventory.
   auto died = [&](int slot) {
-    return new_corpses.count("Труп {W" + players[slot].name_2 + "{w") != 0;
+    const std::string corpse = "Труп {W" + players[slot].name_2 + "{w";
+    for (auto it = objs.lower_bound(seen_obj_uids_); it != objs.end(); ++it)
+      if (it->second.name_1 == corpse) return true;
+    return false;
   };
   // What stood somewhere at the call before and stands nowhere now.
   for (const auto& [uid, was] : last_place_) {
